@@ -1,0 +1,35 @@
+# Two commands for a new machine: `make run` and `make test`. Both install what the build needs first.
+BUILD_DIR ?= build
+SAN_DIR ?= build-sanitize
+JOBS ?= $(shell nproc)
+RUN_ARGS ?=
+
+.PHONY: setup build run test bench sanitize-test format clean
+
+setup:
+	@bash tools/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	./$(BUILD_DIR)/digsite $(RUN_ARGS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD_DIR)/digsite_bench
+
+# Second build with AddressSanitizer and UndefinedBehaviorSanitizer; benchmarks are left out there.
+sanitize-test: setup
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DDIGSITE_SANITIZE=ON -DDIGSITE_BENCH=OFF
+	cmake --build $(SAN_DIR) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
+
+format:
+	find platform game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) $(SAN_DIR)
