@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/framework/save/SaveState.h"
+
+// The stored text form of SaveState: an XML document declared version 1.0, encoding utf-16 (the bytes
+// are UTF-8 all the same), indented by two spaces, root SaveState with the xsi and xsd namespaces, one
+// element per field in field order. Absent values are left out, empty lists are empty elements, list
+// items are named after their type, enums are written by member name, booleans as true/false, floats in
+// their shortest round-trip form, derived building records and generic values carry xsi:type.
+class SaveStateXml {
+public:
+    SaveStateXml() = delete;
+
+    // Linear in the size of the record.
+    static std::string Write(const SaveState& state);
+
+    // Starts from a default-constructed record and overwrites each field the text holds. An element whose
+    // text is not a valid number, flag or member name, or whose xsi:type is unknown, is skipped with a
+    // warning naming the element and its text; the rest is read. No value (with an error line) when the
+    // text is not XML or its root is not SaveState.
+    static std::optional<SaveState> Read(std::string_view text);
+};
