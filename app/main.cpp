@@ -1,6 +1,87 @@
+// digsite: starts the engine, opens the game scene, loads or creates the save in the data directory and
+// prints where it is and what it holds.
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
-int main() {
-    std::puts("digsite");
-    return 0;
+#include "app/DataDirectory.h"
+#include "content/scenes/GameScene.h"
+#include "game/framework/save/SaveManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/storage/KeyValueStore.h"
+
+namespace {
+
+constexpr double frameStep = 1.0 / 60.0;
+
+void PrintUsage() { std::fprintf(stderr, "usage: digsite [--data-dir DIR]\n"); }
+
+void PrintSummary(const std::string& storePath, bool existed, const SaveState& s) {
+    std::printf("save: key \"%s\" in %s (%s)\n", SaveManager::saveKey, storePath.c_str(),
+                existed ? "loaded" : "first run, new record written");
+    std::printf("level counter %d, level id %d, first play %s\n", s.levelCounter, s.lastLevelID,
+                s.isFirstPlay ? "yes" : "no");
+    std::printf("money %d, junk %zu, gate keys %d\n", s.currentCurrencyAmount, s.playerCollectedJunkIds.size(),
+                s.currentGateKeyAmount);
+    std::printf("player stack %zu items, workers %zu, buildings %zu, town objects %zu, level objects %zu\n",
+                s.playerStackData.size(), s.workerIDStackDataEntries.size(), s.buildingSaveDatas.size(),
+                s.townObjectsSaveData.size(), s.levelObjectsSaveData.levelSavableObjects.size());
+    std::printf("upgrades %zu types, treasures %zu, tutorials %zu, revealed buildings %zu\n",
+                s.upgradeTypeUpgradeDataEntries.size(), s.collectedTreasures.size(), s.completedTutorials.size(),
+                s.revealedBuildings.size());
+    std::printf("play time %.1f s, haptics %s\n", s.timeSinceFirstPlay, s.isHapticOn ? "on" : "off");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir = DefaultDataDirectory();
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--data-dir" && i + 1 < argc) {
+            dataDir = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage();
+            return 0;
+        } else {
+            std::fprintf(stderr, "digsite: unknown argument \"%s\"\n", arg.c_str());
+            PrintUsage();
+            return 2;
+        }
+    }
+
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) {
+        std::fprintf(stderr, "digsite: cannot create the data directory %s: %s\n", dataDir.c_str(),
+                     error.message().c_str());
+        return 1;
+    }
+    const std::string storePath = (std::filesystem::path(dataDir) / "store.sqlite").string();
+    auto store = KeyValueStore::Open(storePath);
+    if (!store) return 1;  // Open logged why
+
+    const bool existed = store->HasKey(SaveManager::saveKey);
+    int result = 0;
+    {
+        Engine engine;
+        KeyValueStore::SetCurrent(store.get());
+        Application::SetPersistentDataPath(dataDir);
+        RegisterGameScene();
+        SceneManager::LoadScene(gameSceneBuildIndex);
+        engine.Step(frameStep);  // the scene activates at the end of this frame
+        engine.Step(frameStep);  // and its objects start in the next
+
+        if (SaveManager::Instance) {
+            PrintSummary(storePath, existed, SaveManager::Instance->state);
+        } else {
+            std::fprintf(stderr, "digsite: the game scene has no SaveManager\n");
+            result = 1;
+        }
+    }
+    KeyValueStore::SetCurrent(nullptr);
+    return result;
 }

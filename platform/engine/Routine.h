@@ -11,6 +11,8 @@ struct RoutineTask;
 // It does nothing until started. StartRoutine runs it at once up to its first co_await; after that it
 // resumes in the phase its wait belongs to (see docs/engine.md). Awaiting another Routine runs that one
 // inline and carries on when it ends. A routine may only co_await the waits below and other Routines.
+// Write routines as member or free functions taking their inputs by value: a capturing lambda called
+// in place is gone before its routine resumes, and so are its captures.
 class Routine {
 public:
     struct promise_type;

@@ -32,7 +32,8 @@ public:
 
     std::string tag;
     int value = 0;
-    bool noteFixedUpdate = false;  // fixed steps come and go with the frame length; most tests leave them out  // a field a creator sets after Instantiate; Start records what it saw
+    bool noteFixedUpdate = false;  // fixed steps come and go with the frame length; most tests leave them out
+                                   // // a field a creator sets after Instantiate; Start records what it saw
     Action onAwake, onEnable, onStart, onUpdate, onLateUpdate, onFixedUpdate, onDisable, onDestroy;
 
 protected:
@@ -47,7 +48,9 @@ protected:
     void LateUpdate() override { Run("LateUpdate", onLateUpdate); }
     void OnDisable() override { Run("OnDisable", onDisable); }
     void OnDestroy() override { Run("OnDestroy", onDestroy); }
-    void OnApplicationFocus(bool hasFocus) override { CallLog::Note(tag + ".Focus(" + (hasFocus ? "1" : "0") + ")"); }
+    void OnApplicationFocus(bool hasFocus) override {
+        CallLog::Note(tag + ".Focus(" + (hasFocus ? "1" : "0") + ")");
+    }
 
 private:
     void Run(const std::string& hook, const Action& action) {

@@ -104,14 +104,16 @@ TEST_F(DestroyTest, TreeRunsOnDisableThenOnDestroyChildrenFirst) {
     const Lines teardown = [] {
         Lines found;
         for (const auto& line : CallLog::lines()) {
-            if (line.find(".OnDisable") != std::string::npos || line.find(".OnDestroy") != std::string::npos) {
+            if (line.find(".OnDisable") != std::string::npos ||
+                line.find(".OnDestroy") != std::string::npos) {
                 found.push_back(line);
             }
         }
         return found;
     }();
-    EXPECT_EQ(teardown, (Lines{"grandchild.OnDisable", "child.OnDisable", "second.OnDisable", "root.OnDisable",
-                               "grandchild.OnDestroy", "child.OnDestroy", "second.OnDestroy", "root.OnDestroy"}));
+    EXPECT_EQ(teardown,
+              (Lines{"grandchild.OnDisable", "child.OnDisable", "second.OnDisable", "root.OnDisable",
+                     "grandchild.OnDestroy", "child.OnDestroy", "second.OnDestroy", "root.OnDestroy"}));
 }
 
 TEST_F(DestroyTest, RepeatedOrStaleDestroyIsHarmless) {

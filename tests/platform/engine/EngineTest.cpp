@@ -39,7 +39,8 @@ TEST(Engine, TeardownDestroysEveryObjectPersistentOnesLast) {
         CallLog::Clear();
     }
     EXPECT_FALSE(survivor);
-    EXPECT_EQ(CallLog::lines(), (Lines{"scene.OnDisable", "scene.OnDestroy", "manager.OnDisable", "manager.OnDestroy"}));
+    EXPECT_EQ(CallLog::lines(),
+              (Lines{"scene.OnDisable", "scene.OnDestroy", "manager.OnDisable", "manager.OnDestroy"}));
 }
 
 TEST(Engine, NextEngineStartsClean) {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/engine/Application.h"
+#include "platform/engine/CallRecorder.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/Time.h"
 #include "support/TestEngine.h"
-#include "platform/engine/CallRecorder.h"
 
 using Lines = std::vector<std::string>;
 
@@ -44,12 +44,13 @@ TEST_F(LifecycleTest, ObjectInstantiatedDuringUpdateStartsNextFrameAfterItsCreat
         self.onUpdate = nullptr;
     };
     engine.Step();
-    EXPECT_EQ(CallLog::lines(), (Lines{"spawner.Awake", "spawner.OnEnable", "spawner.Start(0)", "spawner.Update",
-                                       "child.Awake", "child.OnEnable", "spawner.LateUpdate"}));
+    EXPECT_EQ(CallLog::lines(),
+              (Lines{"spawner.Awake", "spawner.OnEnable", "spawner.Start(0)", "spawner.Update", "child.Awake",
+                     "child.OnEnable", "spawner.LateUpdate"}));
     CallLog::Clear();
     engine.Step();
-    EXPECT_EQ(CallLog::lines(),
-              (Lines{"child.Start(7)", "spawner.Update", "child.Update", "spawner.LateUpdate", "child.LateUpdate"}));
+    EXPECT_EQ(CallLog::lines(), (Lines{"child.Start(7)", "spawner.Update", "child.Update",
+                                       "spawner.LateUpdate", "child.LateUpdate"}));
 }
 
 namespace {
@@ -113,14 +114,31 @@ TEST_F(LifecycleTest, OneFrameRunsItsPhasesInOrder) {
     CallLog::Clear();
 
     host.Step(0.02);
-    EXPECT_EQ(CallLog::lines(),
-              (Lines{"FrameStartHook",    "s.Start(0)",       "FixedUpdate",     "victim.FixedUpdate",
-                     "s.FixedUpdate",     "FixedRoutine",     "PhysicsHook",     "InputHook",
-                     "Update",            "victim.Update",    "s.Update",        "Routine",
-                     "TweensHook",        "LateUpdate",       "victim.LateUpdate", "s.LateUpdate",
-                     "EndOfFrameRoutine", "victim.OnDisable", "victim.OnDestroy", "EndOfFrameHook",
-                     "s.OnDisable",       "s.OnDestroy",      "Unloaded",        "SceneBuilt",
-                     "Loaded"}));
+    EXPECT_EQ(CallLog::lines(), (Lines{"FrameStartHook",
+                                       "s.Start(0)",
+                                       "FixedUpdate",
+                                       "victim.FixedUpdate",
+                                       "s.FixedUpdate",
+                                       "FixedRoutine",
+                                       "PhysicsHook",
+                                       "InputHook",
+                                       "Update",
+                                       "victim.Update",
+                                       "s.Update",
+                                       "Routine",
+                                       "TweensHook",
+                                       "LateUpdate",
+                                       "victim.LateUpdate",
+                                       "s.LateUpdate",
+                                       "EndOfFrameRoutine",
+                                       "victim.OnDisable",
+                                       "victim.OnDestroy",
+                                       "EndOfFrameHook",
+                                       "s.OnDisable",
+                                       "s.OnDestroy",
+                                       "Unloaded",
+                                       "SceneBuilt",
+                                       "Loaded"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedInactiveWakesOnFirstActivationOnly) {
@@ -187,9 +205,9 @@ TEST_F(LifecycleTest, ComponentMayDeactivateItsOwnObjectInOnEnable) {
     CallLog::Clear();
     object.SetActive(true);
     engine.Step();
-    EXPECT_EQ(CallLog::lines(), (Lines{"first.OnEnable", "second.Awake", "second.OnEnable", "first.Start(0)",
-                                       "second.Start(0)", "first.Update", "second.Update", "first.LateUpdate",
-                                       "second.LateUpdate"}));
+    EXPECT_EQ(CallLog::lines(),
+              (Lines{"first.OnEnable", "second.Awake", "second.OnEnable", "first.Start(0)", "second.Start(0)",
+                     "first.Update", "second.Update", "first.LateUpdate", "second.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButGetsNoStartOrUpdateUntilEnabled) {
@@ -203,8 +221,8 @@ TEST_F(LifecycleTest, DisabledBehaviourIsAwakeButGetsNoStartOrUpdateUntilEnabled
     a.SetEnabled(true);
     a.SetEnabled(true);
     engine.Step();
-    EXPECT_EQ(CallLog::lines(),
-              (Lines{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start(0)", "a.Update", "a.LateUpdate"}));
+    EXPECT_EQ(CallLog::lines(), (Lines{"a.Awake", "a.OnEnable", "a.OnDisable", "a.OnEnable", "a.Start(0)",
+                                       "a.Update", "a.LateUpdate"}));
 
     // Disabled by its template: Awake runs, OnEnable does not.
     CallLog::Clear();
@@ -221,16 +239,16 @@ TEST_F(LifecycleTest, ComponentsUpdateInCreationOrderWhateverChangesAroundThem) 
     engine.Step();
     CallLog::Clear();
     engine.Step();
-    EXPECT_EQ(CallLog::lines(), (Lines{"c.Update", "a.Update", "b.Update", "c.LateUpdate", "a.LateUpdate",
-                                       "b.LateUpdate"}));
+    EXPECT_EQ(CallLog::lines(),
+              (Lines{"c.Update", "a.Update", "b.Update", "c.LateUpdate", "a.LateUpdate", "b.LateUpdate"}));
 
     Destroy(a.gameObject());
     MakeRecorder("d");
     engine.Step();
     CallLog::Clear();
     engine.Step();
-    EXPECT_EQ(CallLog::lines(), (Lines{"c.Update", "b.Update", "d.Update", "c.LateUpdate", "b.LateUpdate",
-                                       "d.LateUpdate"}));
+    EXPECT_EQ(CallLog::lines(),
+              (Lines{"c.Update", "b.Update", "d.Update", "c.LateUpdate", "b.LateUpdate", "d.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, StartRunsInCreationOrderNotInEnableOrder) {
@@ -252,7 +270,8 @@ TEST_F(LifecycleTest, ObjectsMadeAndDestroyedDuringUpdateDoNotDisturbTheLoop) {
     std::vector<Ref<GameObject>> made;
     maker.onUpdate = [&](Recorder&) {
         Destroy(doomed.gameObject());
-        for (int i = 0; i < 200; ++i) made.emplace_back(Instantiate(quiet));  // grows every list the loop walks
+        for (int i = 0; i < 200; ++i)
+            made.emplace_back(Instantiate(quiet));  // grows every list the loop walks
     };
     engine.Step();
     maker.onUpdate = nullptr;
@@ -303,4 +322,13 @@ TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     EXPECT_EQ(engine.log().Count("Exception in Update of 'thrower': boom"), 1);
     EXPECT_EQ(CallLog::Starting("after.Update").size(), 1u);
     EXPECT_EQ(CallLog::Starting("thrower.LateUpdate").size(), 1u);
+}
+
+TEST_F(LifecycleTest, ComponentMadeInAStartStartsInTheSameFramesStartPhase) {
+    Recorder& parent = MakeRecorder("parent");
+    parent.onStart = [](Recorder&) { MakeRecorder("made").value = 3; };
+    engine.Step();
+    EXPECT_EQ(CallLog::lines(), (Lines{"parent.Awake", "parent.OnEnable", "parent.Start(0)", "made.Awake",
+                                       "made.OnEnable", "made.Start(3)", "parent.Update", "made.Update",
+                                       "parent.LateUpdate", "made.LateUpdate"}));
 }

@@ -90,9 +90,10 @@ INSTANTIATE_TEST_SUITE_P(
         WaitCase{"Seconds0IsNextFrame", [](int* f) { return ResumeAfter(WaitForSeconds(0.0f), f); }, 2},
         WaitCase{"SecondsTenth", [](int* f) { return ResumeAfter(WaitForSeconds(0.1f), f); }, 7},
         WaitCase{"RealtimeTenth", [](int* f) { return ResumeAfter(WaitForSecondsRealtime(0.1f), f); }, 7},
-        WaitCase{"UntilFrame5", [](int* f) { return ResumeAfter(WaitUntil([] { return Time::frameCount() >= 5; }), f); },
-                 5},
-        WaitCase{"UntilAlreadyTrue", [](int* f) { return ResumeAfter(WaitUntil([] { return true; }), f); }, 1},
+        WaitCase{"UntilFrame5",
+                 [](int* f) { return ResumeAfter(WaitUntil([] { return Time::frameCount() >= 5; }), f); }, 5},
+        WaitCase{"UntilAlreadyTrue", [](int* f) { return ResumeAfter(WaitUntil([] { return true; }), f); },
+                 1},
         WaitCase{"EndOfFrame", [](int* f) { return ResumeAfter(WaitForEndOfFrame(), f); }, 2},
         // Frame 2 holds 2/60 s of scaled time: the first 0.02 s fixed step falls in it.
         WaitCase{"FixedUpdate", [](int* f) { return ResumeAfter(WaitForFixedUpdate(), f); }, 2}),
@@ -159,7 +160,7 @@ TEST_F(RoutineTest, StopRoutineEndsOneAndStopAllEndsTheRest) {
     runner.StartRoutine(CountFrames(&second));
     runner.StartRoutine(CountFrames(&third));
     runner.StopRoutine(one);
-    runner.StopRoutine(one);             // already ended
+    runner.StopRoutine(one);              // already ended
     runner.StopRoutine(RoutineHandle());  // empty
     engine.Step(2);
     EXPECT_EQ(first, 1);

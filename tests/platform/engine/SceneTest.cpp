@@ -16,8 +16,10 @@ class SceneTest : public ::testing::Test {
 protected:
     SceneTest() {
         CallLog::Clear();
-        SceneManager::RegisterScene(0, "Boot", [] { GameObject::Create("boot").AddComponent<Recorder>("boot"); });
-        SceneManager::RegisterScene(2, "Game", [] { GameObject::Create("game").AddComponent<Recorder>("game"); });
+        SceneManager::RegisterScene(0, "Boot",
+                                    [] { GameObject::Create("boot").AddComponent<Recorder>("boot"); });
+        SceneManager::RegisterScene(2, "Game",
+                                    [] { GameObject::Create("game").AddComponent<Recorder>("game"); });
         SceneManager::sceneUnloaded().Add([](Scene& scene) { CallLog::Note("Unloaded:" + scene.name()); });
         SceneManager::sceneLoaded().Add([](Scene& scene) { CallLog::Note("Loaded:" + scene.name()); });
     }
@@ -56,7 +58,8 @@ TEST_F(SceneTest, LoadUnloadsTheOldSceneFirstAndKeepsPersistentObjects) {
     EXPECT_TRUE(child);
     EXPECT_FALSE(boot);
     EXPECT_EQ(persistent->scene().name(), "DontDestroyOnLoad");
-    EXPECT_EQ(engine.log().CountContaining("DontDestroyOnLoad only works for root objects: 'managerChild'"), 1);
+    EXPECT_EQ(engine.log().CountContaining("DontDestroyOnLoad only works for root objects: 'managerChild'"),
+              1);
     const Lines hooks = CallLog::Starting("boot.OnD");
     EXPECT_EQ(hooks, (Lines{"boot.OnDisable", "boot.OnDestroy"}));
     EXPECT_EQ(CallLog::lines().back(), "Loaded:Game");

@@ -61,18 +61,23 @@ TEST_F(TemplateTest, HooksRunInCreationOrderOnceTheOutermostBuildEnds) {
         root.AddComponent<Recorder>("outer");
         Instantiate(inner, root.transform());
         EXPECT_TRUE(CallLog::lines().empty());  // nothing wakes while the tree is being built
-        GameObject::Create("sleeper", root.transform()).AddComponent<Recorder>("sleeper").gameObject().SetActive(false);
+        GameObject::Create("sleeper", root.transform())
+            .AddComponent<Recorder>("sleeper")
+            .gameObject()
+            .SetActive(false);
         GameObject::Create("last", root.transform()).AddComponent<Recorder>("last");
     });
     Instantiate(outer);
-    EXPECT_EQ(CallLog::lines(),
-              (Lines{"outer.Awake", "outer.OnEnable", "inner.Awake", "inner.OnEnable", "last.Awake", "last.OnEnable"}));
+    EXPECT_EQ(CallLog::lines(), (Lines{"outer.Awake", "outer.OnEnable", "inner.Awake", "inner.OnEnable",
+                                       "last.Awake", "last.OnEnable"}));
 }
 
 TEST_F(TemplateTest, PlacesTheRootInTheWorldOrUnderAParent) {
     GameObject& holder = GameObject::Create("holder");
     holder.transform().SetPosition({0.0f, 10.0f, 0.0f});
-    const Template offset("offset", [](GameObject& root) { root.transform().SetLocalPosition({1.0f, 0.0f, 0.0f}); });
+    const Template offset("offset", [](GameObject& root) {
+        root.transform().SetLocalPosition({1.0f, 0.0f, 0.0f});
+    });
 
     GameObject& placed = Instantiate(offset, {5.0f, 0.0f, 0.0f}, Math::Euler(0.0f, 90.0f, 0.0f));
     EXPECT_FLOAT_EQ(placed.transform().position().x, 5.0f);

@@ -88,8 +88,8 @@ TEST_F(TransformTest, MovingUnderAnInactiveParentDisablesAndBackEnables) {
     EXPECT_FALSE(item.gameObject().activeInHierarchy());
     item.transform().SetParent(nullptr);
     EXPECT_TRUE(item.gameObject().activeInHierarchy());
-    EXPECT_EQ(CallLog::lines(), (std::vector<std::string>{"item.Awake", "item.OnEnable", "item.OnDisable",
-                                                          "item.OnEnable"}));
+    EXPECT_EQ(CallLog::lines(),
+              (std::vector<std::string>{"item.Awake", "item.OnEnable", "item.OnDisable", "item.OnEnable"}));
 }
 
 TEST_F(TransformTest, LookAtTurnsForwardTowardsTheTarget) {
