@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/DataDirectory.h"
+#include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr double frameStep = 1.0 / 60.0;
 
-void PrintUsage() { std::fprintf(stderr, "usage: digsite [--data-dir DIR]\n"); }
+void PrintUsage() { std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR]\n"); }
 
 void PrintSummary(const std::string& storePath, bool existed, const SaveState& s) {
     std::printf("save: key \"%s\" in %s (%s)\n", SaveManager::saveKey, storePath.c_str(),
@@ -39,10 +40,13 @@ void PrintSummary(const std::string& storePath, bool existed, const SaveState& s
 
 int main(int argc, char** argv) {
     std::string dataDir = DefaultDataDirectory();
+    std::filesystem::path contentDir = GameTuning::DefaultDirectory();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--data-dir" && i + 1 < argc) {
             dataDir = argv[++i];
+        } else if (arg == "--content-dir" && i + 1 < argc) {
+            contentDir = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             return 0;
@@ -52,6 +56,9 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+
+    // No start with half-read tuning: Load logged which file and field is wrong.
+    if (!GameTuning::Load(contentDir)) return 1;
 
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);

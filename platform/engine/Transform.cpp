@@ -21,6 +21,7 @@ Vector3 DivideScale(Vector3 v, Vector3 scale) {
 
 void Transform::SetLocalRotation(Quaternion value) {
     localRot = SafeNormalize(value);
+    ++changes;
 }
 
 Vector3 Transform::position() const {
@@ -29,6 +30,7 @@ Vector3 Transform::position() const {
 
 void Transform::SetPosition(Vector3 value) {
     localPos = parentTransform ? parentTransform->InverseTransformPoint(value) : value;
+    ++changes;
 }
 
 Quaternion Transform::rotation() const {
@@ -38,6 +40,7 @@ Quaternion Transform::rotation() const {
 void Transform::SetRotation(Quaternion value) {
     value = SafeNormalize(value);
     localRot = parentTransform ? SafeNormalize(Math::Inverse(parentTransform->rotation()) * value) : value;
+    ++changes;
 }
 
 void Transform::SetPositionAndRotation(Vector3 worldPosition, Quaternion worldRotation) {
@@ -63,6 +66,7 @@ Vector3 Transform::localEulerAngles() const {
 
 void Transform::SetLocalEulerAngles(Vector3 degrees) {
     localRot = Math::Euler(degrees);
+    ++changes;
 }
 
 Vector3 Transform::forward() const {
@@ -120,6 +124,7 @@ Transform& Transform::root() {
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
     World::Get().SetParent(*this, parent, keepWorld);
+    ++changes;
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

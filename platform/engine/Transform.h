@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -13,11 +14,17 @@ public:
     Transform() = default;
 
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 value) { localPos = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPos = value;
+        ++changes;
+    }
     Quaternion localRotation() const { return localRot; }
     void SetLocalRotation(Quaternion value);
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 value) { localScl = value; }
+    void SetLocalScale(Vector3 value) {
+        localScl = value;
+        ++changes;
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 value);
@@ -57,6 +64,10 @@ public:
     Transform& GetChild(std::size_t index) const { return *children[index]; }
     bool IsChildOf(const Transform& ancestor) const;  // true for itself too
 
+    // Grows whenever any transform's local values or parent change; physics compares it with the value
+    // it last saw to skip re-reading every collider's pose when nothing moved.
+    static std::uint64_t changeCount() { return changes; }
+
 private:
     friend class World;
     friend class GameObject;
@@ -66,6 +77,7 @@ private:
     Vector3 localScl{1.0f};
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
+    static inline std::uint64_t changes = 0;
 };
 
 #include "platform/engine/GameObject.h"

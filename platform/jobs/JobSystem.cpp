@@ -104,7 +104,8 @@ JobHandle JobSystem::ScheduleBatches(std::size_t count, std::size_t batchSize,
     return handle;
 }
 
-JobHandle JobSystem::Schedule(std::size_t count, std::function<void(std::size_t)> job, std::size_t batchSize) {
+JobHandle JobSystem::Schedule(std::size_t count, std::function<void(std::size_t)> job,
+                              std::size_t batchSize) {
     if (!job) return {};
     return ScheduleBatches(count, batchSize, [job = std::move(job)](std::size_t begin, std::size_t end) {
         for (std::size_t i = begin; i < end; ++i) job(i);

@@ -35,7 +35,8 @@ public:
     static JobHandle ScheduleBatches(std::size_t count, std::size_t batchSize,
                                      std::function<void(std::size_t begin, std::size_t end)> job);
     // Schedule and Complete in one.
-    static void Run(std::size_t count, std::function<void(std::size_t index)> job, std::size_t batchSize = 64);
+    static void Run(std::size_t count, std::function<void(std::size_t index)> job,
+                    std::size_t batchSize = 64);
 
     // Number of threads jobs may use. 1 runs every job on the calling thread, inside Schedule (tests and
     // debugging); 0 restores the default, one per hardware thread. Change it only while no job is running.

@@ -68,7 +68,8 @@ void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
                    " indices is not a whole number of triangles");
         return;
     }
-    const std::uint32_t highest = triangles.empty() ? 0 : *std::max_element(triangles.begin(), triangles.end());
+    const std::uint32_t highest =
+        triangles.empty() ? 0 : *std::max_element(triangles.begin(), triangles.end());
     if (!triangles.empty() && highest >= vertexList.size()) {
         Log::Error("Mesh " + Quoted(name) + ": SetTriangles refused, index " + std::to_string(highest) +
                    " is past the " + std::to_string(vertexList.size()) + " vertices");

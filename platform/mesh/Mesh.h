@@ -27,7 +27,9 @@ public:
     // Replaces every position and refreshes bounds. Fewer vertices than the triangles use is refused
     // (logged, mesh unchanged); a new count drops the normals until they are set or recalculated.
     void SetVertices(std::span<const Vector3> vertices);
-    void SetVertices(const std::vector<Vector3>& vertices) { SetVertices(std::span<const Vector3>(vertices)); }
+    void SetVertices(const std::vector<Vector3>& vertices) {
+        SetVertices(std::span<const Vector3>(vertices));
+    }
 
     // Positions for editing in place; call MarkModified() when done so users see the change.
     std::span<Vector3> EditVertices() { return vertexList; }

@@ -667,6 +667,10 @@ bool ReadElement(pugi::xml_node node, T& value) {
         T items;
         ReadItems(node, items);
         value = std::move(items);
+    } else if constexpr (std::is_same_v<T, LevelOrderIndex>) {
+        // An order entry is its level id: one whose id cannot be read is dropped, not kept as level 0.
+        if (pugi::xml_node id = node.child("LevelID"); id && !ReadElement(id, value.LevelID)) return false;
+        if (pugi::xml_node name = node.child("LevelName")) ReadElement(name, value.LevelName);
     } else if constexpr (Record<T>) {
         FieldReader fields{node};
         VisitFields(fields, value);

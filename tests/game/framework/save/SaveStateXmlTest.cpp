@@ -544,6 +544,22 @@ TEST(SaveStateXml, UnreadableItemsLeaveTheirNeighboursAndRecordsKeepTheirReadabl
     EXPECT_EQ(log.CountLevel(LogLevel::Warning), 4);
 }
 
+TEST(SaveStateXml, LevelOrderEntryWithUnreadableIdIsDropped) {
+    LogCapture log;
+    const auto read = SaveStateXml::Read(
+        Document("  <levelOrder>\n"
+                 "    <LevelOrderIndex><LevelID>3</LevelID><LevelName>Cave</LevelName></LevelOrderIndex>\n"
+                 "    <LevelOrderIndex><LevelID>x7</LevelID><LevelName>Bad</LevelName></LevelOrderIndex>\n"
+                 "    <LevelOrderIndex><LevelID>5</LevelID></LevelOrderIndex>\n"
+                 "  </levelOrder>\n"));
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->levelOrder.size(), 2u);
+    EXPECT_EQ(read->levelOrder[0].LevelID, 3);
+    EXPECT_EQ(read->levelOrder[0].LevelName, std::optional<std::string>("Cave"));
+    EXPECT_EQ(read->levelOrder[1].LevelID, 5);
+    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 1);
+}
+
 TEST(SaveStateXml, NumbersAndFlagsAcceptTheSchemaForms) {
     const auto read =
         SaveStateXml::Read(Document("  <isFirstPlay> 1 </isFirstPlay>\n"

@@ -1,0 +1,5 @@
+#include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+
+CloudRemoteConfigStandIn::~CloudRemoteConfigStandIn() {
+    if (ICloudRemoteConfig::Current() == this) ICloudRemoteConfig::SetCurrent(nullptr);
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include "platform/vendors/RemoteValues.h"
+
+// The game-analytics service's remote configuration, as the game reads it: whether its values are ready
+// and the values themselves. The service fetches on its own; no fetcher of ours waits for it. Event
+// sending and the service's start-up are not part of this interface. Main thread only.
+class IGameAnalyticsRemoteConfig : public RemoteValues {
+public:
+    // The service of this run, or nullptr when the build has none. Set by the host; a stand-in that is
+    // destroyed while current stops being current.
+    static IGameAnalyticsRemoteConfig* Current();
+    static void SetCurrent(IGameAnalyticsRemoteConfig* service);
+
+    // True once the service holds a configuration from its server (this run or cached).
+    virtual bool IsRemoteConfigsReady() const = 0;
+};
