@@ -1,4 +1,5 @@
 #pragma once
+#include "game/framework/util/EnumNames.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
@@ -49,4 +50,44 @@ public:
     bool isAlwaysPopup = false;     // per-object setting: always shown as a popup over the panel below
     bool isCurrentlyPopup = false;  // written by the manager each time the panel is shown
     Ref<GameObject> filterImage;    // dimmer shown while the panel is on top; may be absent
+};
+
+template <>
+struct EnumNames<Panel::Type> {
+    static constexpr std::string_view typeName = "Panel::Type";
+    static constexpr EnumName<Panel::Type> members[] = {
+        {Panel::Type::None, "None"},
+        {Panel::Type::LevelTransition, "LevelTransition"},
+        {Panel::Type::Main, "Main"},
+        {Panel::Type::Game, "Game"},
+        {Panel::Type::Upgrade, "Upgrade"},
+        {Panel::Type::Revive, "Revive"},
+        {Panel::Type::WheelOfFortune, "WheelOfFortune"},
+        {Panel::Type::ChestRoom, "ChestRoom"},
+        {Panel::Type::LevelCompleted, "LevelCompleted"},
+        {Panel::Type::FailedLevel, "FailedLevel"},
+        {Panel::Type::Continue, "Continue"},
+        {Panel::Type::SingleChest, "SingleChest"},
+        {Panel::Type::Tutorial, "Tutorial"},
+        {Panel::Type::Rate, "Rate"},
+        {Panel::Type::LockUI, "LockUI"},
+        {Panel::Type::Empty, "Empty"},
+        {Panel::Type::SkinShop, "SkinShop"},
+        {Panel::Type::ItemUnlockedPanel, "ItemUnlockedPanel"},
+        {Panel::Type::Settings, "Settings"},
+        {Panel::Type::LevelSelection, "LevelSelection"},
+        {Panel::Type::Loading, "Loading"},
+        {Panel::Type::UpgradeBuilding, "UpgradeBuilding"},
+        {Panel::Type::SalesBuilding, "SalesBuilding"},
+        {Panel::Type::SiftingBuilding, "SiftingBuilding"},
+        {Panel::Type::MuseumBuilding, "MuseumBuilding"},
+        {Panel::Type::GroundFillerTruck, "GroundFillerTruck"},
+        {Panel::Type::RewardedMoneyPile, "RewardedMoneyPile"},
+        {Panel::Type::WorkerBuilding, "WorkerBuilding"},
+        {Panel::Type::ShredderBuilding, "ShredderBuilding"},
+        {Panel::Type::PowerUpOfferPanel, "PowerUpOfferPanel"},
+        {Panel::Type::SmallPowerUpOfferPanel, "SmallPowerUpOfferPanel"},
+        {Panel::Type::LevelChangeApprovalPanel, "LevelChangeApprovalPanel"},
+        {Panel::Type::SkinOfferPanel, "SkinOfferPanel"},
+    };
 };

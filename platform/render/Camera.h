@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/math/Math.h"
+
+// A perspective camera looking along its Transform's forward (+z), y up. Headless it draws nothing; it
+// maps world points to the screen for the interface (indicators, floating texts).
+class Camera final : public Behaviour {
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+
+    // The earliest enabled camera that is still active and enabled; nullptr when there is none.
+    static Camera* main();
+
+    // x and y in screen pixels (origin bottom left), z the distance in front of the camera along its
+    // forward; a point behind it has a negative z and mirrored x and y.
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,164 @@
+#include "platform/vendors/StandInSettings.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/log/Log.h"
+#include "platform/network/Reachability.h"
+#include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
+#include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+#include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
+
+namespace {
+
+using json = nlohmann::json;
+using Change = std::function<void()>;
+
+// Every entry is read into a change first, so a bad entry late in the file changes nothing at all.
+struct Reader {
+    std::vector<Change> changes;
+
+    static const json& Object(const json& parent, const char* key, const std::string& path) {
+        const json& value = parent.at(key);
+        if (!value.is_object()) throw std::runtime_error("'" + path + key + "' is not an object");
+        return value;
+    }
+
+    StandInReply Reply(const json& entry, const std::string& path) {
+        if (!entry.is_object()) throw std::runtime_error("'" + path + "' is not an object");
+        StandInReply reply;
+        const std::string mode = entry.value("reply", std::string("atOnce"));
+        if (mode == "atOnce") {
+            reply.mode = StandInReplyMode::AtOnce;
+        } else if (mode == "afterDelay") {
+            reply.mode = StandInReplyMode::AfterDelay;
+        } else if (mode == "fail") {
+            reply.mode = StandInReplyMode::Fail;
+        } else if (mode == "never") {
+            reply.mode = StandInReplyMode::Never;
+        } else if (mode == "throw") {
+            reply.mode = StandInReplyMode::Throw;
+        } else {
+            throw std::runtime_error("'" + path + ".reply' is \"" + mode + "\"");
+        }
+        reply.delaySeconds = entry.value("delay", 0.0f);
+        if (reply.delaySeconds < 0.0f) throw std::runtime_error("'" + path + ".delay' is negative");
+        reply.error = entry.value("error", reply.error);
+        return reply;
+    }
+
+    void ReplyInto(const json& section, const char* key, const std::string& path, StandInReply& target) {
+        if (!section.contains(key)) return;
+        const StandInReply reply = Reply(section.at(key), path + key);
+        changes.push_back([&target, reply] { target = reply; });
+    }
+
+    template <class Table>
+    void Values(const json& section, const std::string& path, Table& table) {
+        if (!section.contains("values")) return;
+        const json& values = Object(section, "values", path);
+        std::vector<std::pair<std::string, std::string>> texts;
+        for (const auto& [key, value] : values.items()) {
+            if (value.is_string()) {
+                texts.emplace_back(key, value.template get<std::string>());
+            } else if (value.is_boolean()) {
+                texts.emplace_back(key, value.template get<bool>() ? "true" : "false");
+            } else if (value.is_number()) {
+                texts.emplace_back(key, value.dump());
+            } else {
+                throw std::runtime_error("'" + path + "values." + key + "' is not a text, number or flag");
+            }
+        }
+        changes.push_back([&table, texts] {
+            for (const auto& [key, text] : texts) table.SetValue(key, text);
+        });
+    }
+
+    static CloudConfigOrigin Origin(const json& value, const std::string& path) {
+        const std::string name = value.get<std::string>();
+        if (name == "Default") return CloudConfigOrigin::Default;
+        if (name == "Cached") return CloudConfigOrigin::Cached;
+        if (name == "Remote") return CloudConfigOrigin::Remote;
+        throw std::runtime_error("'" + path + "' is \"" + name + "\"");
+    }
+
+    void Cloud(const json& root, CloudRemoteConfigStandIn& cloud) {
+        const std::string path = "cloudRemoteConfig.";
+        const json& section = Object(root, "cloudRemoteConfig", "");
+        ReplyInto(section, "initialize", path, cloud.initializeReply);
+        ReplyInto(section, "signIn", path, cloud.signInReply);
+        ReplyInto(section, "fetch", path, cloud.fetchReply);
+        if (section.contains("signedIn")) {
+            const bool signedIn = section.at("signedIn").get<bool>();
+            changes.push_back([&cloud, signedIn] { cloud.SetSignedIn(signedIn); });
+        }
+        if (section.contains("origin")) {
+            const CloudConfigOrigin origin = Origin(section.at("origin"), path + "origin");
+            changes.push_back([&cloud, origin] { cloud.SetOrigin(origin); });
+        }
+        if (section.contains("fetchOrigin")) {
+            const CloudConfigOrigin origin = Origin(section.at("fetchOrigin"), path + "fetchOrigin");
+            changes.push_back([&cloud, origin] { cloud.fetchOrigin = origin; });
+        }
+        Values(section, path, cloud);
+    }
+
+    void AppAnalytics(const json& root, AppAnalyticsRemoteConfigStandIn& service) {
+        const std::string path = "appAnalyticsRemoteConfig.";
+        const json& section = Object(root, "appAnalyticsRemoteConfig", "");
+        ReplyInto(section, "fetch", path, service.fetchReply);
+        ReplyInto(section, "activate", path, service.activateReply);
+        Values(section, path, service);
+    }
+
+    void GameAnalytics(const json& root, GameAnalyticsRemoteConfigStandIn& service) {
+        const std::string path = "gameAnalyticsRemoteConfig.";
+        const json& section = Object(root, "gameAnalyticsRemoteConfig", "");
+        ReplyInto(section, "ready", path, service.readyReply);
+        Values(section, path, service);
+    }
+};
+
+}  // namespace
+
+namespace StandInSettings {
+
+bool ApplyText(const std::string& text, const std::string& source, const StandInTargets& targets) {
+    Reader reader;
+    try {
+        const json root = json::parse(text);
+        if (!root.is_object()) throw std::runtime_error("the text is not one object");
+        if (root.contains("offline")) {
+            const bool offline = root.at("offline").get<bool>();
+            reader.changes.push_back([offline] { Reachability::SetInternetReachable(!offline); });
+        }
+        if (targets.cloud && root.contains("cloudRemoteConfig")) reader.Cloud(root, *targets.cloud);
+        if (targets.appAnalyticsRemoteConfig && root.contains("appAnalyticsRemoteConfig"))
+            reader.AppAnalytics(root, *targets.appAnalyticsRemoteConfig);
+        if (targets.gameAnalyticsRemoteConfig && root.contains("gameAnalyticsRemoteConfig"))
+            reader.GameAnalytics(root, *targets.gameAnalyticsRemoteConfig);
+    } catch (const std::exception& error) {
+        Log::Error("Stand-in settings " + source + ": " + error.what() + "; nothing was changed");
+        return false;
+    }
+    for (const auto& change : reader.changes) change();
+    return true;
+}
+
+bool ApplyFile(const std::string& path, const StandInTargets& targets) {
+    std::ifstream file(path);
+    if (!file) {
+        Log::Error("Stand-in settings " + path + ": the file cannot be read; nothing was changed");
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return ApplyText(text.str(), path, targets);
+}
+
+}  // namespace StandInSettings

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+
+enum class GameAnalyticsProgressionStatus {
+    Start,
+    Complete,
+    Fail,
+};
+
+// The game-analytics service's event sending, as the SDK uses it. Main thread only.
+class IGameAnalytics {
+public:
+    virtual ~IGameAnalytics() = default;
+
+    // The service of this run, or nullptr when the build has none. Set by the host; a stand-in that is
+    // destroyed while current stops being current.
+    static IGameAnalytics* Current();
+    static void SetCurrent(IGameAnalytics* service);
+
+    virtual void NewProgressionEvent(GameAnalyticsProgressionStatus status,
+                                     const std::string& progression01) = 0;
+    // A design event; without a value when value is empty.
+    virtual void NewDesignEvent(const std::string& eventId, std::optional<float> value) = 0;
+};

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputSystem.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiTweens.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+// A screen-space canvas of 1000 x 2000 pixels with helpers to hang elements under it.
+class UiScene : public ::testing::Test {
+protected:
+    UiScene() {
+        Screen::SetSize(1000, 2000);
+        GameObject& root = GameObject::Create("Canvas");
+        root.AddComponent<RectTransform>();
+        canvas = &root.AddComponent<Canvas>();
+    }
+
+    RectTransform& Element(const char* name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
+                           Vector2 position, Vector2 size) {
+        GameObject& object = GameObject::Create(name, parent);
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.anchorMin = anchorMin;
+        rect.anchorMax = anchorMax;
+        rect.anchoredPosition = position;
+        rect.sizeDelta = size;
+        return rect;
+    }
+    // A 200 x 200 image centred at (500, 1000).
+    Image& CentreImage(Transform& parent, const char* name = "Image") {
+        return Element(name, parent, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 200})
+            .gameObject()
+            .AddComponent<Image>();
+    }
+
+    TestEngine engine;
+    Canvas* canvas = nullptr;
+};
+
+class Counter {
+public:
+    void OnClick() { ++clicks; }
+    int clicks = 0;
+};
+
+}  // namespace
+
+TEST_F(UiScene, AButtonIsClickedByCallingItAndListenersLeaveByHandleOrIdentity) {
+    auto& button = CentreImage(canvas->transform()).gameObject().AddComponent<Button>();
+    Counter counter;
+    int lambdaClicks = 0;
+    const auto handle = button.onClick.AddListener([&] { ++lambdaClicks; });
+    button.onClick.AddListener(&counter, &Counter::OnClick);
+
+    EXPECT_TRUE(button.Click());
+    EXPECT_EQ(lambdaClicks, 1);
+    EXPECT_EQ(counter.clicks, 1);
+
+    button.onClick.RemoveListener(handle);
+    EXPECT_TRUE(button.onClick.RemoveListener(&counter, &Counter::OnClick));
+    EXPECT_FALSE(button.onClick.RemoveListener(&counter, &Counter::OnClick));
+    button.Click();
+    EXPECT_EQ(lambdaClicks, 1);
+    EXPECT_EQ(counter.clicks, 1);
+}
+
+TEST_F(UiScene, AButtonRefusesClicksWhileNotInteractableHiddenOrInANonInteractableGroup) {
+    auto& button = CentreImage(canvas->transform()).gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+
+    button.interactable = false;
+    EXPECT_FALSE(button.Click());
+    button.interactable = true;
+
+    auto& group = canvas->gameObject().AddComponent<CanvasGroup>();
+    group.interactable = false;
+    EXPECT_FALSE(button.Click());
+    group.SetEnabled(false);  // a disabled group counts as absent
+    EXPECT_TRUE(button.Click());
+
+    button.gameObject().SetActive(false);
+    EXPECT_FALSE(button.Click());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiScene, ListenersRemovedDuringAClickAreNotCalledAndAddedOnesWait) {
+    auto& button = CentreImage(canvas->transform()).gameObject().AddComponent<Button>();
+    int second = 0, late = 0;
+    ClickEvent::Handle secondHandle = 0;
+    button.onClick.AddListener([&] {
+        button.onClick.RemoveListener(secondHandle);
+        button.onClick.AddListener([&] { ++late; });
+    });
+    secondHandle = button.onClick.AddListener([&] { ++second; });
+    button.Click();
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(late, 0);
+    button.Click();
+    EXPECT_EQ(late, 1);
+}
+
+TEST_F(UiScene, RectsFollowTheirAnchorsWhenTheScreenIsResized) {
+    Transform& root = canvas->transform();
+    // Stretched with 10 px insets on every side.
+    RectTransform& inset = Element("Inset", root, {0, 0}, {1, 1}, {0, 0}, {-20, -20});
+    // 100 x 50, pivot at its top-right corner, 5 px in from the top-right corner of the screen.
+    RectTransform& corner = Element("Corner", root, {1, 1}, {1, 1}, {-5, -5}, {100, 50});
+    corner.pivot = {1, 1};
+    // The bottom half of the inset, nested.
+    RectTransform& half = Element("Half", inset.transform(), {0, 0}, {1, 0.5f}, {0, 0}, {0, 0});
+
+    struct Case {
+        int width, height;
+        Rect inset, corner, half;
+    };
+    const Case cases[] = {
+        {1000, 2000, {10, 10, 980, 1980}, {895, 1945, 100, 50}, {10, 10, 980, 990}},
+        {800, 600, {10, 10, 780, 580}, {695, 545, 100, 50}, {10, 10, 780, 290}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        Screen::SetSize(c.width, c.height);
+        EXPECT_EQ(inset.screenRect(), c.inset);
+        EXPECT_EQ(corner.screenRect(), c.corner);
+        EXPECT_EQ(half.screenRect(), c.half);
+    }
+    EXPECT_EQ(corner.rect(), Rect(-100, -50, 100, 50));  // local, about its pivot
+}
+
+TEST_F(UiScene, TheTransformScaleScalesAnElementAboutItsPivot) {
+    Image& image = CentreImage(canvas->transform());
+    image.transform().SetLocalScale({0.5f, 0.5f, 1.0f});
+    EXPECT_EQ(image.GetComponent<RectTransform>()->screenRect(), Rect(450, 950, 100, 100));
+    image.transform().SetLocalScale(Vector3(0.0f));
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    EXPECT_FALSE(events.IsPointerOverGameObject(Vector2(500, 1000)));  // a popped-in widget at scale 0
+}
+
+TEST_F(UiScene, PointerOverHonoursCanvasGroupsRaycastTargetsAndActiveCanvases) {
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    Image& image = CentreImage(canvas->transform());
+    auto& group = canvas->gameObject().AddComponent<CanvasGroup>();
+    const Vector2 inside{500, 1000}, outside{100, 100};
+
+    EXPECT_TRUE(events.IsPointerOverGameObject(inside));
+    EXPECT_FALSE(events.IsPointerOverGameObject(outside));
+
+    group.blocksRaycasts = false;
+    EXPECT_FALSE(events.IsPointerOverGameObject(inside));
+    group.blocksRaycasts = true;
+
+    group.alpha = 0.0f;
+    EXPECT_FALSE(events.IsPointerOverGameObject(inside));
+    // A group that ignores its parents is not faded by them.
+    auto& own = image.gameObject().AddComponent<CanvasGroup>();
+    own.ignoreParentGroups = true;
+    EXPECT_TRUE(events.IsPointerOverGameObject(inside));
+    own.ignoreParentGroups = false;
+    group.alpha = 1.0f;
+
+    image.raycastTarget = false;
+    EXPECT_FALSE(events.IsPointerOverGameObject(inside));
+    image.raycastTarget = true;
+
+    canvas->SetEnabled(false);
+    EXPECT_FALSE(events.IsPointerOverGameObject(inside));
+    canvas->SetEnabled(true);
+    EXPECT_TRUE(events.IsPointerOverGameObject(inside));
+}
+
+TEST_F(UiScene, TheEventSystemIsTheInputsInterfaceTestWhileEnabled) {
+    CentreImage(canvas->transform());
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    InputSystem::Current().QueueFingerDown(0, {500, 1000});
+    InputSystem::Current().QueueFingerDown(1, {50, 50});
+    engine.Step();
+    EXPECT_TRUE(Input::IsPointerOverInterface());
+    EXPECT_TRUE(Input::IsPointerOverInterface(0));
+    EXPECT_FALSE(Input::IsPointerOverInterface(1));
+    EXPECT_TRUE(events.IsPointerOverGameObject(0));
+
+    events.SetEnabled(false);
+    EXPECT_FALSE(Input::IsPointerOverInterface(0));
+    EXPECT_EQ(EventSystem::current, nullptr);
+}
+
+TEST_F(UiScene, ClickAtClicksTheTopmostButtonAndABlockerAboveItCatchesTheClick) {
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    Image& below = CentreImage(canvas->transform(), "Below");
+    auto& button = below.gameObject().AddComponent<Button>();
+    int clicks = 0;
+    button.onClick.AddListener([&] { ++clicks; });
+    // The button's own label: a hit on it clicks the button above it in the hierarchy.
+    CentreImage(below.transform(), "Label");
+
+    EXPECT_TRUE(events.ClickAt({500, 1000}));
+    EXPECT_FALSE(events.ClickAt({10, 10}));
+    EXPECT_EQ(clicks, 1);
+
+    // A later sibling on top, and a canvas with a higher order above that: both catch the click.
+    Image& cover = CentreImage(canvas->transform(), "Cover");
+    EXPECT_EQ(events.RaycastTop({500, 1000}), &cover.gameObject());
+    EXPECT_FALSE(events.ClickAt({500, 1000}));
+    cover.gameObject().SetActive(false);
+
+    GameObject& popupRoot = GameObject::Create("Popup");
+    popupRoot.AddComponent<RectTransform>();
+    popupRoot.AddComponent<Canvas>().sortingOrder = 5;
+    Image& popup = CentreImage(popupRoot.transform(), "PopupImage");
+    EXPECT_EQ(events.RaycastTop({500, 1000}), &popup.gameObject());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiScene, ADraggedScrollRectMovesItsContentOnItsAxesAndReportsTheDrag) {
+    RectTransform& viewport = Element("Viewport", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    RectTransform& content = Element("Content", viewport.transform(), {0, 0}, {0, 1}, {0, 0}, {3000, 0});
+    auto& scroll = viewport.gameObject().AddComponent<ScrollRect>();
+    scroll.content = &content;
+    scroll.vertical = false;
+    scroll.inertia = false;
+    int begins = 0, drags = 0, ends = 0;
+    scroll.onBeginDrag.Add([&](Vector2) { ++begins; });
+    scroll.onDrag.Add([&](Vector2) { ++drags; });
+    scroll.onEndDrag.Add([&](Vector2) { ++ends; });
+
+    engine.Step();
+    scroll.Drag({0, 0});  // no drag begun: ignored
+    scroll.BeginDrag({500, 500});
+    scroll.Drag({400, 560});
+    EXPECT_EQ(content.anchoredPosition, Vector2(-100, 0));
+    EXPECT_LT(scroll.velocity().x, 0.0f);
+    scroll.EndDrag({400, 560});
+    EXPECT_EQ(scroll.velocity(), Vector2(0.0f));
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(drags, 1);
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(UiScene, UiTweensDriveTheirPropertyAndEndWithTheirComponent) {
+    Image& image = CentreImage(canvas->transform());
+    auto& rect = *image.GetComponent<RectTransform>();
+    UiTweens::Fade(image, 0.0f, 1.0f);
+    UiTweens::AnchorPos(rect, {100, 50}, 0.5f);
+    UiTweens::FillAmount(image, 0.25f, 0.5f);
+    engine.StepSeconds(1.0);
+    EXPECT_FLOAT_EQ(image.color.a, 0.0f);
+    EXPECT_FLOAT_EQ(image.color.r, 1.0f);
+    EXPECT_EQ(rect.anchoredPosition, Vector2(100, 50));
+    EXPECT_FLOAT_EQ(image.fillAmount, 0.25f);
+
+    UiTweens::SizeDelta(rect, {0, 0}, 1.0f);
+    Destroy(image.gameObject());
+    engine.Step(2);
+    EXPECT_EQ(Tweens::ActiveCount(), 0u);
+}
+
+TEST(Camera, WorldToScreenPointMapsTheViewCentreAndEdges) {
+    TestEngine engine;
+    Screen::SetSize(1000, 2000);
+    EXPECT_EQ(Camera::main(), nullptr);
+    auto& camera = engine.Spawn<Camera>("Main Camera");
+    camera.fieldOfView = 90.0f;
+    camera.transform().SetPosition({0, 0, -10});
+    EXPECT_EQ(Camera::main(), &camera);
+
+    const Vector3 centre = camera.WorldToScreenPoint({0, 0, 0});
+    EXPECT_NEAR(centre.x, 500.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 1000.0f, 1e-3f);
+    EXPECT_NEAR(centre.z, 10.0f, 1e-4f);
+    // With a 90 degree view, a point as far up as it is away sits on the top edge.
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, 10, 0}).y, 2000.0f, 1e-2f);
+    EXPECT_NEAR(camera.WorldToScreenPoint({5, 0, 0}).x, 500.0f + 500.0f * 5.0f / 5.0f, 1e-2f);
+    EXPECT_LT(camera.WorldToScreenPoint({0, 0, -20}).z, 0.0f);
+}
