@@ -57,7 +57,8 @@ TEST_F(FetchersTest, OfflineBothReportFailureWhileBeingCreatedAndNeverAgain) {
     EXPECT_EQ(appConfig.fetchCalls(), 0);
 }
 
-TEST_F(FetchersTest, CloudReportsByOriginOnceAndLogsTheResultLine) {
+// Table tests make one engine per case, so they stay off the fixture: only one Engine may exist at a time.
+TEST(FetchersTable, CloudReportsByOriginOnceAndLogsTheResultLine) {
     struct Case {
         CloudConfigOrigin origin;
         bool expected;
@@ -101,7 +102,7 @@ TEST_F(FetchersTest, CloudAlreadySignedInSkipsSignInAndWithoutLogsWritesNoResult
     EXPECT_FALSE(engine.log().Contains("New settings loaded this session;."));
 }
 
-TEST_F(FetchersTest, CloudErrorAtAnyStepReportsFalseWithTheErrorInTheLog) {
+TEST(FetchersTable, CloudErrorAtAnyStepReportsFalseWithTheErrorInTheLog) {
     StandInReply CloudRemoteConfigStandIn::*steps[] = {&CloudRemoteConfigStandIn::initializeReply,
                                                        &CloudRemoteConfigStandIn::signInReply,
                                                        &CloudRemoteConfigStandIn::fetchReply};
@@ -186,7 +187,7 @@ TEST_F(FetchersTest, AppFetcherFailedFetchStillActivatesAndReportsFalse) {
     EXPECT_TRUE(engine.log().Contains("quota exceeded"));
 }
 
-TEST_F(FetchersTest, AppFetcherCutsOffAHangAfterFiveSecondsWithFalse) {
+TEST(FetchersTable, AppFetcherCutsOffAHangAfterFiveSecondsWithFalse) {
     struct Case {
         StandInReply fetch;
         StandInReply activate;
