@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ground/GroundMeshBuilder.h"
 #include "platform/engine/GameObject.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/MeshFilter.h"
@@ -19,31 +20,14 @@ namespace PhysicsScene {
 // A flat grid of (cells + 1)^2 vertices spanning size x size, centred on the origin at height 0, its
 // triangles facing up. cells = 99 gives the 10,000 vertices of a dug ground.
 inline std::shared_ptr<Mesh> MakeGrid(int cells, float size) {
-    auto mesh = std::make_shared<Mesh>("Grid");
-    const int side = cells + 1;
-    const float step = size / static_cast<float>(cells);
-    std::vector<Vector3> vertices;
-    vertices.reserve(static_cast<std::size_t>(side * side));
-    for (int z = 0; z < side; ++z) {
-        for (int x = 0; x < side; ++x) {
-            vertices.emplace_back(-size * 0.5f + x * step, 0.0f, -size * 0.5f + z * step);
-        }
-    }
-    std::vector<std::uint32_t> triangles;
-    triangles.reserve(static_cast<std::size_t>(cells * cells * 6));
-    for (int z = 0; z < cells; ++z) {
-        for (int x = 0; x < cells; ++x) {
-            const auto at = [side](int cx, int cz) { return static_cast<std::uint32_t>(cz * side + cx); };
-            // Clockwise seen from above: the fronts face +y.
-            triangles.insert(triangles.end(), {at(x, z), at(x, z + 1), at(x + 1, z)});
-            triangles.insert(triangles.end(), {at(x, z + 1), at(x + 1, z + 1), at(x + 1, z)});
-        }
-    }
-    mesh->SetVertices(vertices);
-    mesh->SetTriangles(std::move(triangles));
-    mesh->RecalculateNormals();
-    mesh->MarkDynamic();
-    return mesh;
+    GroundMeshSettings settings;
+    settings.name = "Grid";
+    settings.cellsX = cells;
+    settings.cellsZ = cells;
+    settings.halfExtentX = size * 0.5f;
+    settings.halfExtentZ = size * 0.5f;
+    settings.depth = 0.0f;  // the top alone
+    return GroundMeshBuilder::Build(settings);
 }
 
 // A ground object on layer "Ground" with its own copy of a grid in a MeshFilter and a MeshCollider on it.

@@ -1,0 +1,15 @@
+#pragma once
+
+// Kinds of one-shot haptic feedback the game asks for.
+enum class HapticTypes {
+    Selection = 0,
+    Success = 1,
+    Warning = 2,
+    Failure = 3,
+    LightImpact = 4,
+    MediumImpact = 5,
+    HeavyImpact = 6,
+    RigidImpact = 7,
+    SoftImpact = 8,
+    None = -1,
+};
