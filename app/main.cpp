@@ -1,5 +1,5 @@
-// digsite: starts the engine, opens the game scene, loads or creates the save in the data directory and
-// prints where it is and what it holds.
+// digsite: starts the engine, runs the start-up and loading scenes into the game scene, loads or creates the
+// save in the data directory and prints where it is and what it holds.
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -8,6 +8,8 @@
 #include "app/DataDirectory.h"
 #include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/StartScene.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -17,22 +19,26 @@
 namespace {
 
 constexpr double frameStep = 1.0 / 60.0;
+// The loading scene waits at most about 9 s (bar, full-bar hold, fetcher time-outs); far more is a fault.
+constexpr int maxStartFrames = 60 * 30;
 
-void PrintUsage() { std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR]\n"); }
+void PrintUsage() {
+    std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR]\n");
+}
 
 void PrintSummary(const std::string& storePath, bool existed, const SaveState& s) {
     std::printf("save: key \"%s\" in %s (%s)\n", SaveManager::saveKey, storePath.c_str(),
                 existed ? "loaded" : "first run, new record written");
     std::printf("level counter %d, level id %d, first play %s\n", s.levelCounter, s.lastLevelID,
                 s.isFirstPlay ? "yes" : "no");
-    std::printf("money %d, junk %zu, gate keys %d\n", s.currentCurrencyAmount, s.playerCollectedJunkIds.size(),
-                s.currentGateKeyAmount);
+    std::printf("money %d, junk %zu, gate keys %d\n", s.currentCurrencyAmount,
+                s.playerCollectedJunkIds.size(), s.currentGateKeyAmount);
     std::printf("player stack %zu items, workers %zu, buildings %zu, town objects %zu, level objects %zu\n",
                 s.playerStackData.size(), s.workerIDStackDataEntries.size(), s.buildingSaveDatas.size(),
                 s.townObjectsSaveData.size(), s.levelObjectsSaveData.levelSavableObjects.size());
     std::printf("upgrades %zu types, treasures %zu, tutorials %zu, revealed buildings %zu\n",
-                s.upgradeTypeUpgradeDataEntries.size(), s.collectedTreasures.size(), s.completedTutorials.size(),
-                s.revealedBuildings.size());
+                s.upgradeTypeUpgradeDataEntries.size(), s.collectedTreasures.size(),
+                s.completedTutorials.size(), s.revealedBuildings.size());
     std::printf("play time %.1f s, haptics %s\n", s.timeSinceFirstPlay, s.isHapticOn ? "on" : "off");
 }
 
@@ -77,12 +83,23 @@ int main(int argc, char** argv) {
         Engine engine;
         KeyValueStore::SetCurrent(store.get());
         Application::SetPersistentDataPath(dataDir);
+        RegisterStartScene();
+        RegisterLoadingScene();
         RegisterGameScene();
-        SceneManager::LoadScene(gameSceneBuildIndex);
-        engine.Step(frameStep);  // the scene activates at the end of this frame
-        engine.Step(frameStep);  // and its objects start in the next
+        SceneManager::LoadScene(startSceneBuildIndex);
+        int frames = 0;
+        while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex &&
+               frames < maxStartFrames) {
+            engine.Step(frameStep);
+            ++frames;
+        }
+        engine.Step(frameStep);  // the game scene's objects start in the frame after its activation
 
-        if (SaveManager::Instance) {
+        if (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex) {
+            std::fprintf(stderr, "digsite: the game scene was not reached within %d frames\n",
+                         maxStartFrames);
+            result = 1;
+        } else if (SaveManager::Instance) {
             PrintSummary(storePath, existed, SaveManager::Instance->state);
         } else {
             std::fprintf(stderr, "digsite: the game scene has no SaveManager\n");

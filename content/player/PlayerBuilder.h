@@ -1,0 +1,24 @@
+#pragma once
+
+class GameObject;
+
+// Layers the player's probe and the game's grounds share. "Ground" (6) is the engine's, for diggable
+// grounds; the others are named here.
+struct PlayerLayers {
+    static constexpr int normalGround = 0;  // "Default": roads, floors, the town
+    static constexpr int player = 8;        // "Player": the player's own capsule, out of every probe
+    static constexpr int nonWalkable = 9;   // "NonWalkable": what bars a step
+    static constexpr int diggableGround = 6;
+};
+
+// The player's character as the game and the tests use it: the root carries a kinematic body and capsule,
+// PlayerCharacter, the floating joystick with its provider, the ground probe, the fall detector,
+// UpgradeTarget "Player", the movement and the dig controllers; the child "Skin" carries CharacterSkin, the
+// Animator with PlayerAnimatorControllers::Player() and the event transmitter.
+class PlayerBuilder {
+public:
+    PlayerBuilder() = delete;
+
+    // Fills root (a Template builder). Names the layers above on first use.
+    static void Build(GameObject& root);
+};

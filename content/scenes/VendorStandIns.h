@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+
+#include "platform/engine/Behaviour.h"
+
+class AppAnalyticsRemoteConfigStandIn;
+class AppAnalyticsStandIn;
+class CloudRemoteConfigStandIn;
+class GameAnalyticsRemoteConfigStandIn;
+class GameAnalyticsStandIn;
+
+// Owns the vendor stand-ins of a run and makes them the current services while it lives. Kept across
+// scene loads; the first scene that needs them makes it (Ensure), later ones find it.
+class VendorStandIns final : public Behaviour {
+public:
+    // Name of the optional settings file in the data folder that scripts the stand-ins.
+    static constexpr const char* settingsFileName = "standin_settings.json";
+
+    VendorStandIns();
+    ~VendorStandIns() override;
+
+    // The live holder; made (persistent, scripted from the settings file when one exists) if none is.
+    static VendorStandIns& Ensure();
+
+    CloudRemoteConfigStandIn& cloud() { return *cloudRemoteConfig; }
+    AppAnalyticsRemoteConfigStandIn& appAnalyticsRemoteConfig() { return *appRemoteConfig; }
+    GameAnalyticsRemoteConfigStandIn& gameAnalyticsRemoteConfig() { return *gameRemoteConfig; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<CloudRemoteConfigStandIn> cloudRemoteConfig;
+    std::unique_ptr<AppAnalyticsRemoteConfigStandIn> appRemoteConfig;
+    std::unique_ptr<GameAnalyticsRemoteConfigStandIn> gameRemoteConfig;
+    std::unique_ptr<AppAnalyticsStandIn> appAnalytics;
+    std::unique_ptr<GameAnalyticsStandIn> gameAnalytics;
+};
