@@ -17,6 +17,7 @@
 #include "game/services/analytics/GameEventManager.h"
 #include "game/services/haptics/GameVibrationManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
@@ -105,8 +106,13 @@ void PlayerDigController::OnDig() {
     const Vector3 digPosition = GetDigPosition();
     ground->Dig(digPosition, power, 0.0f, 0, false);
     // A refused dig still shows, vibrates and counts.
-    // The effect would take the ground's DigParticleColor; headless particles carry no colour.
-    if (PoolManager::Instance) PoolManager::Instance->Spawn(digParticlePoolType, digPosition, Math::identity);
+    if (PoolManager::Instance) {
+        if (GameObject* particle =
+                PoolManager::Instance->Spawn(digParticlePoolType, digPosition, Math::identity)) {
+            if (auto* effect = particle->GetComponentInChildren<ParticleSystem>(true))
+                effect->startColor = ground->DigParticleColor();
+        }
+    }
     if (GameVibrationManager::Instance) GameVibrationManager::Instance->Vibrate(HapticTypes::HeavyImpact);
     if (GameEventManager::Instance) GameEventManager::Instance->SendFirstTimeEvent(FirstTimeEventID::Dig);
 }

@@ -9,11 +9,13 @@
 
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
+#include "game/framework/pool/PoolManager.h"
 #include "game/framework/upgrades/GameUpgradesManager.h"
 #include "game/gameplay/player/DigSettings.h"
 #include "game/gameplay/player/PlayerAnimatorEventTransmitter.h"
 #include "game/gameplay/powerups/PowerUp.h"
 #include "game/gameplay/powerups/PowerUpsController.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/physics/Physics.h"
 #include "support/PlayerScene.h"
@@ -155,6 +157,26 @@ TEST(PlayerDig, StrikePowerAgainstHardness) {
         // A refused strike keeps the animation going; a strong one reaches the bottom and stops it.
         EXPECT_EQ(SkinAnimator(player).IsInState("Dig"), !c.shapeChanges);
     }
+}
+
+TEST(PlayerDig, TheDigParticleTakesTheGroundsColour) {
+    TestEngine engine;
+    SpawnTuning({.digPower = 20});
+    SpawnTown(Vector3(1.0f, 0.0f, 0.0f));
+    DiggableGround& ground = SpawnDiggableGround(Vector3(0.0f), 10.0f);
+    ground.digParticleColor = Color{0.5f, 0.25f, 0.125f, 1.0f};
+    PoolManager& pools =
+        GameObject::Create("Pools").AddComponent<PoolManager>(std::vector<PoolManager::ObjectPool>{
+            {Template("DigParticle", [](GameObject& root) { root.AddComponent<ParticleSystem>(); }), 1,
+             Pools::Types::DigParticle}});
+    SpawnPlayer(Vector3(1.0f, 0.0f, 0.0f));
+    engine.StepSeconds(1.5);
+    GameObject* spawned = pools.GetObjectPool(Pools::Types::DigParticle)->TempObject();
+    ASSERT_NE(spawned, nullptr) << "a strike spawns the dig particle";
+    const Color colour = spawned->GetComponent<ParticleSystem>()->startColor;
+    EXPECT_EQ(colour.r, 0.5f);
+    EXPECT_EQ(colour.g, 0.25f);
+    EXPECT_EQ(colour.b, 0.125f);
 }
 
 TEST(PlayerDig, NoDiggingOnOrdinaryGroundOrAtTheBottom) {
