@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/data/GameTuning.h"
+#include "content/items/ItemTemplates.h"
 #include "content/scenes/VendorStandIns.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/GameManager.h"
@@ -31,7 +32,8 @@ namespace {
 // end. The ground, items and gates come with their own content.
 Template DigSiteLevel(int levelID, const char* gateMode) {
     return Template("Level" + std::to_string(levelID) + gateMode, [levelID](GameObject& root) {
-        root.AddComponent<SaveStateController>();
+        // Loose items of the level are saved in its scope and spawned from their pools when it loads.
+        root.AddComponent<SaveStateController>().objectSpawnInfos = ItemTemplates::SpawnInfos();
         root.AddComponent<DigForTreasureLevel>().levelID = levelID;
         GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());
         point.transform().SetLocalPosition({0.0f, 0.5f, 20.0f});
@@ -90,7 +92,8 @@ void RegisterGameScene() {
         SaveController& saves = GameObject::Create("SaveController").AddComponent<SaveController>();
         saves.saveFrequency = 30.0f;
         saves.saveRequestGap = 10.0f;
-        GameObject::Create("PoolManager").AddComponent<PoolManager>();
+        ItemTemplates::RegisterMaterials();
+        GameObject::Create("PoolManager").AddComponent<PoolManager>(ItemTemplates::Pools());
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         CreateUserInterface();
 

@@ -1,0 +1,157 @@
+#include "content/items/ItemTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "game/framework/save/SavableObject.h"
+#include "game/gameplay/collectables/CollectableItem.h"
+#include "game/gameplay/collectables/CollectableMaterialChanger.h"
+#include "game/gameplay/collectables/CollectablePhysicsController.h"
+#include "game/gameplay/collectables/Dirt.h"
+#include "game/gameplay/collectables/DirtIndicatorController.h"
+#include "game/gameplay/collectables/Junk.h"
+#include "game/gameplay/collectables/JunkModel.h"
+#include "game/gameplay/collectables/Money.h"
+#include "game/gameplay/collectables/MoneyModel.h"
+#include "platform/engine/GameObject.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/mesh/MeshFilter.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace {
+
+// A closed box of that size around the origin; the models only need their bounds.
+std::shared_ptr<Mesh> BoxMesh(const std::string& name, Vector3 size) {
+    auto mesh = std::make_shared<Mesh>(name);
+    const Vector3 h = size * 0.5f;
+    mesh->SetVertices(std::vector<Vector3>{
+        {-h.x, -h.y, -h.z},
+        {h.x, -h.y, -h.z},
+        {h.x, h.y, -h.z},
+        {-h.x, h.y, -h.z},
+        {-h.x, -h.y, h.z},
+        {h.x, -h.y, h.z},
+        {h.x, h.y, h.z},
+        {-h.x, h.y, h.z},
+    });
+    mesh->SetTriangles({0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
+                        3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
+    return mesh;
+}
+
+CollectableItem& BuildItem(GameObject& root, CollectableItemType type, Pools::Types pool, Vector3 size,
+                           const std::string& material) {
+    root.AddComponent<BoxCollider>().SetSize(size);
+    root.AddComponent<Rigidbody>().SetIsKinematic(true);
+    SavableObject& savable = root.AddComponent<SavableObject>();
+    savable.objectSaveData.objectSpawnID = Pools::GetTypeStr(pool);
+    CollectableItem& item = root.AddComponent<CollectableItem>();
+    item.collectableItemData.itemType = type;
+    item.collectableItemData.poolType = pool;
+    item.collectableItemData.value = 1;
+    item.isActive = false;
+    item.isStackable = true;
+    item.moveToCollectorBehaviourOffset = Vector3(0.0f);
+    root.AddComponent<CollectablePhysicsController>();
+    MeshRenderer& renderer = root.AddComponent<MeshRenderer>(MaterialLibrary::Current().Find(material));
+    root.AddComponent<CollectableMaterialChanger>().meshRenderer = renderer;
+    return item;
+}
+
+}  // namespace
+
+Template ItemTemplates::Dirt() {
+    return Template("Dirt", [](GameObject& root) {
+        BuildItem(root, CollectableItemType::Dirt, Pools::Types::Dirt, Vector3(0.3f), "MatBrown");
+        root.AddComponent<::Dirt>();
+        root.AddComponent<DirtIndicatorController>().indicatorTemplate =
+            Template("DirtIndicator", [](GameObject&) {});
+    });
+}
+
+Template ItemTemplates::Ingot() {
+    return Template("Ingot", [](GameObject& root) {
+        BuildItem(root, CollectableItemType::Ingot, Pools::Types::Ingot, Vector3(0.5f, 0.2f, 0.25f),
+                  "MatBronzeIngot");
+    });
+}
+
+Template ItemTemplates::Money() {
+    return Template("Money", [](GameObject& root) {
+        BuildItem(root, CollectableItemType::Money, Pools::Types::Money, Vector3(0.5f, 0.05f, 0.25f),
+                  "MatGreen");
+        for (int value : {1, 5, 10, 50, 100}) {
+            GameObject& note = GameObject::Create("Note" + std::to_string(value), root.transform());
+            note.AddComponent<MoneyModel>().value = value;
+        }
+        root.AddComponent<::Money>();
+    });
+}
+
+Template ItemTemplates::Junk() {
+    return Template("Junk", [](GameObject& root) {
+        CollectableItem& item =
+            BuildItem(root, CollectableItemType::Junk, Pools::Types::Junk, Vector3(0.5f), "MatDarkYellow");
+        item.isStackable = false;
+        ::Junk& junk = root.AddComponent<::Junk>();
+        junk.junkID = JunkID::CogWheel;
+        const struct {
+            JunkID id;
+            Vector3 size;
+        } models[] = {{JunkID::CogWheel, {0.6f, 0.15f, 0.6f}},
+                      {JunkID::Bottle, {0.2f, 0.5f, 0.2f}},
+                      {JunkID::Tire, {0.7f, 0.3f, 0.7f}},
+                      {JunkID::Barrel, {0.5f, 0.8f, 0.5f}}};
+        for (const auto& model : models) {
+            const std::string name(NameOf(model.id).value_or("Junk"));
+            GameObject& child = GameObject::Create(name, root.transform());
+            MeshFilter& filter = child.AddComponent<MeshFilter>();
+            filter.SetSharedMesh(BoxMesh(name, model.size));
+            JunkModel& junkModel = child.AddComponent<JunkModel>();
+            junkModel.junkID = model.id;
+            junkModel.meshFilter = filter;
+            junk.junkModels.emplace_back(junkModel);
+            child.SetActive(model.id == JunkID::CogWheel);
+        }
+    });
+}
+
+Template ItemTemplates::GateKey() {
+    return Template("GateKey", [](GameObject& root) {
+        CollectableItem& item = BuildItem(root, CollectableItemType::GateKey, Pools::Types::GateKey,
+                                          Vector3(0.2f, 0.5f, 0.1f), "MatDarkYellow");
+        item.isStackable = false;
+    });
+}
+
+std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
+    return {
+        PoolManager::ObjectPool(Dirt(), dirtPoolSize, Pools::Types::Dirt),
+        PoolManager::ObjectPool(Ingot(), ingotPoolSize, Pools::Types::Ingot),
+        PoolManager::ObjectPool(Money(), moneyPoolSize, Pools::Types::Money),
+        PoolManager::ObjectPool(Junk(), junkPoolSize, Pools::Types::Junk),
+        PoolManager::ObjectPool(GateKey(), gateKeyPoolSize, Pools::Types::GateKey),
+    };
+}
+
+std::vector<ObjectIDSpawnInfoEntry> ItemTemplates::SpawnInfos() {
+    std::vector<ObjectIDSpawnInfoEntry> entries;
+    for (Pools::Types type : {Pools::Types::Dirt, Pools::Types::Ingot, Pools::Types::Money,
+                              Pools::Types::Junk, Pools::Types::GateKey})
+        entries.push_back(ObjectIDSpawnInfoEntry{Pools::GetTypeStr(type), type, std::nullopt});
+    return entries;
+}
+
+void ItemTemplates::RegisterMaterials() {
+    MaterialLibrary& library = MaterialLibrary::Current();
+    for (const auto& member : EnumNames<MaterialID>::members) {
+        if (member.value == MaterialID::Default) continue;
+        Material material{"Mat" + std::string(member.name), {}};
+        if (static_cast<int>(member.value) >= static_cast<int>(MaterialID::BronzeIngot))
+            material.floats["UV"] = 0.0f;
+        library.Register(std::move(material));
+    }
+}

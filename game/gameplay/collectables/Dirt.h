@@ -1,0 +1,39 @@
+#pragma once
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+
+class DigArea;
+class SavableObject;
+struct ObjectSaveData;
+
+// Remembers the dig area a dirt item lies on, so workers find loose dirt per area and a reload puts it
+// back. A loose dirt item without an owner does not survive a reload.
+class Dirt final : public Behaviour {
+public:
+    static constexpr float loadAreaDelay = 0.2f;  // seconds after a load before the owner is looked up
+
+    DigArea* OwnerDigArea() const { return _ownerDigArea.Get(); }
+    // The owner's AreaId; -1 without owner.
+    int OwnerDigAreaId() const;
+
+    // Sets the owner without registering on it (the dirt spawner registers the item itself).
+    void SetArea(DigArea* area);
+    // Unregisters from the owner, if any, and forgets it. Called when the item is stacked or taken.
+    void ResetAndRemoveFromOwnArea();
+    // The current level's area with that id becomes the owner and the item registers on it; -1 or an id
+    // the level does not have sends the item back to its pool.
+    void SetDigArea(int areaId);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OnSaving(ObjectSaveData& record);
+    void OnLoading(const ObjectSaveData& record);
+    Routine WaitAndSetAreaId(int areaId);
+
+    Ref<DigArea> _ownerDigArea;
+    Ref<SavableObject> savable;
+};
