@@ -32,6 +32,16 @@ void ObjectSaveData::AddGenericValue(std::string key, GenericKeyValuePair::AnyVa
     genericValues.emplace_back(std::move(key), std::move(value));
 }
 
+void ObjectSaveData::SetGenericValue(std::string_view key, GenericKeyValuePair::AnyValue value) {
+    for (auto& pair : genericValues) {
+        if (pair.Key == key) {
+            pair.Value = std::move(value);
+            return;
+        }
+    }
+    genericValues.emplace_back(std::string(key), std::move(value));
+}
+
 void ObjectSaveData::ChangeGenericValue(std::string_view key, GenericKeyValuePair::AnyValue value) {
     for (auto& pair : genericValues) {
         if (pair.Key == key) {

@@ -27,6 +27,8 @@ struct ObjectSaveData {
     void AddGenericValue(std::string key, GenericKeyValuePair::AnyValue value);
     // Sets the first pair with that key; nothing when there is none.
     void ChangeGenericValue(std::string_view key, GenericKeyValuePair::AnyValue value);
+    // What a saving component wants: the pair's value changed when the key is there, else a new pair.
+    void SetGenericValue(std::string_view key, GenericKeyValuePair::AnyValue value);
     // A fresh GUID text: 32 lower-case hex digits grouped 8-4-4-4-12.
     void CreateGUID();
 

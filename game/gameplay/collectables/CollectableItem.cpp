@@ -17,14 +17,6 @@ namespace {
 constexpr const char* activeKey = "active";
 constexpr const char* waitingKey = "isWaitingForActivation";
 
-void SetValue(ObjectSaveData& record, const char* key, GenericKeyValuePair::AnyValue value) {
-    if (record.IsKeyExists(key)) {
-        record.ChangeGenericValue(key, std::move(value));
-    } else {
-        record.AddGenericValue(key, std::move(value));
-    }
-}
-
 const bool* ReadFlag(const ObjectSaveData& record, const char* key) {
     const auto* value = record.GetValueByKey(key);
     return value ? std::get_if<bool>(value) : nullptr;
@@ -146,8 +138,8 @@ void CollectableItem::OnSaving(ObjectSaveData& record) {
     // An item caught mid-flight has left the ground but not reached its collector: it is saved as loose
     // and collectable, so the reload does not leave it hanging inactive in the air.
     const bool savedActive = isActive || flyingToCollector;
-    SetValue(record, activeKey, savedActive);
-    if (!savedActive) SetValue(record, waitingKey, _isWaitingForActivation);
+    record.SetGenericValue(activeKey, savedActive);
+    if (!savedActive) record.SetGenericValue(waitingKey, _isWaitingForActivation);
 }
 
 void CollectableItem::OnLoading(const ObjectSaveData& record) {

@@ -13,14 +13,6 @@ namespace {
 constexpr const char* materialIdKey = "materialID";
 constexpr const char* uvChannelKey = "uvChannel";
 
-void SetValue(ObjectSaveData& record, const char* key, GenericKeyValuePair::AnyValue value) {
-    if (record.IsKeyExists(key)) {
-        record.ChangeGenericValue(key, std::move(value));
-    } else {
-        record.AddGenericValue(key, std::move(value));
-    }
-}
-
 }  // namespace
 
 void CollectableMaterialChanger::Awake() {
@@ -63,8 +55,8 @@ void CollectableMaterialChanger::OnSaving(ObjectSaveData& record) {
     if (!item) return;
     const CollectableItemData& data = item->CollectableItemData();
     if (data.materialID == MaterialID::Default) return;
-    SetValue(record, materialIdKey, data.materialID);
-    SetValue(record, uvChannelKey, data.uvChannel);
+    record.SetGenericValue(materialIdKey, data.materialID);
+    record.SetGenericValue(uvChannelKey, data.uvChannel);
 }
 
 void CollectableMaterialChanger::OnLoading(const ObjectSaveData& record) {

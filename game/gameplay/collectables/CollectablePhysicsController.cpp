@@ -83,11 +83,7 @@ void CollectablePhysicsController::OnRevealed() {
 void CollectablePhysicsController::OnSaving(ObjectSaveData& record) {
     // A flying item is saved as dropped loose (see CollectableItem), so its body is saved as simulated.
     const bool active = (body && !body->isKinematic()) || (item && item->IsFlyingToCollector());
-    if (record.IsKeyExists(physicsActiveKey)) {
-        record.ChangeGenericValue(physicsActiveKey, active);
-    } else {
-        record.AddGenericValue(physicsActiveKey, active);
-    }
+    record.SetGenericValue(physicsActiveKey, active);
 }
 
 void CollectablePhysicsController::OnLoading(const ObjectSaveData& record) {

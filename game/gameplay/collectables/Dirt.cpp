@@ -65,11 +65,7 @@ void Dirt::SetDigArea(int areaId) {
 
 void Dirt::OnSaving(ObjectSaveData& record) {
     const int id = OwnerDigAreaId();
-    if (record.IsKeyExists(ownerKey)) {
-        record.ChangeGenericValue(ownerKey, id);
-    } else {
-        record.AddGenericValue(ownerKey, id);
-    }
+    record.SetGenericValue(ownerKey, id);
 }
 
 void Dirt::OnLoading(const ObjectSaveData& record) {

@@ -62,11 +62,7 @@ void Junk::ChangeJunkModelByJunkID() {
 
 void Junk::OnSaving(ObjectSaveData& record) {
     std::string name(NameOf(junkID).value_or("None"));
-    if (record.IsKeyExists(junkIdKey)) {
-        record.ChangeGenericValue(junkIdKey, std::move(name));
-    } else {
-        record.AddGenericValue(junkIdKey, std::move(name));
-    }
+    record.SetGenericValue(junkIdKey, std::move(name));
 }
 
 void Junk::OnLoading(const ObjectSaveData& record) {

@@ -46,11 +46,7 @@ void UndergroundObject::FixedUpdate() {
 }
 
 void UndergroundObject::OnSaving(ObjectSaveData& record) {
-    if (record.IsKeyExists(revealedKey)) {
-        record.ChangeGenericValue(revealedKey, _isRevealed);
-    } else {
-        record.AddGenericValue(revealedKey, _isRevealed);
-    }
+    record.SetGenericValue(revealedKey, _isRevealed);
 }
 
 void UndergroundObject::OnLoading(const ObjectSaveData& record) {

@@ -275,23 +275,11 @@ void DiggableGround::Refill() {
     isRefilled = true;
 }
 
-namespace {
-
-void Put(ObjectSaveData& record, const char* key, GenericKeyValuePair::AnyValue value) {
-    if (record.IsKeyExists(key)) {
-        record.ChangeGenericValue(key, std::move(value));
-    } else {
-        record.AddGenericValue(key, std::move(value));
-    }
-}
-
-}  // namespace
-
 void DiggableGround::OnSaving(ObjectSaveData& record) {
     std::vector<Vector3> current = mesh ? mesh->vertices() : std::vector<Vector3>{};
-    Put(record, deformedVerticesKey, std::move(current));
-    Put(record, bottomReachedVerticesKey, verticesThatReachesToBottom);
-    Put(record, isRefilledKey, isRefilled);
+    record.SetGenericValue(deformedVerticesKey, std::move(current));
+    record.SetGenericValue(bottomReachedVerticesKey, verticesThatReachesToBottom);
+    record.SetGenericValue(isRefilledKey, isRefilled);
 }
 
 void DiggableGround::OnLoading(const ObjectSaveData& record) {

@@ -21,46 +21,15 @@
 #include "game/gameplay/ground/DigArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/storage/KeyValueStore.h"
+#include "support/SaveProbe.h"
 #include "support/TestEngine.h"
 
 namespace {
 
-// Stands for a level object's component that keeps one value in the object's record.
-class ValueKeeper final : public Behaviour {
-public:
-    int value = 0;
-    std::optional<int> loadedValue;
-
-protected:
-    void Awake() override {
-        savable = GetComponent<SavableObject>();
-        savable->Saving.Add(SavableObject::SavingHandler(this, &ValueKeeper::OnSaving));
-        savable->Loading.Add(SavableObject::LoadingHandler(this, &ValueKeeper::OnLoading));
-    }
-    void OnDestroy() override {
-        if (!savable) return;
-        savable->Saving.RemoveLast(SavableObject::SavingHandler(this, &ValueKeeper::OnSaving));
-        savable->Loading.RemoveLast(SavableObject::LoadingHandler(this, &ValueKeeper::OnLoading));
-    }
-
-private:
-    void OnSaving(ObjectSaveData& record) {
-        if (record.IsKeyExists("value"))
-            record.ChangeGenericValue("value", value);
-        else
-            record.AddGenericValue("value", value);
-    }
-    void OnLoading(const ObjectSaveData& record) {
-        if (const auto* saved = record.GetValueByKey("value")) loadedValue = std::get<int>(*saved);
-    }
-
-    Ref<SavableObject> savable;
-};
-
 Template GemTemplate() {
     return Template{"Gem", [](GameObject& root) {
                         root.AddComponent<SavableObject>().objectSaveData.objectSpawnID = "gem";
-                        root.AddComponent<ValueKeeper>();
+                        root.AddComponent<SaveProbe>();
                     }};
 }
 
@@ -76,7 +45,7 @@ Template LevelTemplate(int levelID) {
                             savable.objectSaveData.guid = guid;
                             savable.objectSaveData.isPreplaced = true;
                             savable.objectSaveData.isStatic = isStatic;
-                            object.AddComponent<ValueKeeper>();
+                            object.AddComponent<SaveProbe>();
                             scope.prePlacedSavableObjects.emplace_back(savable);
                         };
                         prePlaced("Rock", "0a1b2c3d-0000-4000-8000-00000000000a", true);
@@ -154,9 +123,9 @@ protected:
         level.SetUsedDynamiteID(7);
 
         GameObject& gem = Instantiate(GemTemplate(), Vector3{2.0f, 0.5f, -1.0f}, Math::identity);
-        gem.GetComponent<ValueKeeper>()->value = 9;
+        gem.GetComponent<SaveProbe>()->value = 9;
         level.SaveStateController()->AddSavableObject(*gem.GetComponent<SavableObject>());
-        Child(level, "Rock")->GetComponent<ValueKeeper>()->value = 5;
+        Child(level, "Rock")->GetComponent<SaveProbe>()->value = 5;
         GameObject* crate = Child(level, "Crate");
         level.SaveStateController()->RemoveSavableObject(*crate->GetComponent<SavableObject>());
         Destroy(crate);
@@ -191,10 +160,10 @@ TEST_F(DigForTreasureLevelTest, RestartRestoresTheSameLevelsObjectsCountersAndFl
     EXPECT_EQ(CurrentNames(level), (std::vector<std::string>{"Rock", "Gem"}));
     run->engine.Step();
     EXPECT_EQ(Child(level, "Crate"), nullptr) << "the crate had been removed before the save";
-    EXPECT_EQ(Child(level, "Rock")->GetComponent<ValueKeeper>()->loadedValue, 5);
+    EXPECT_EQ(Child(level, "Rock")->GetComponent<SaveProbe>()->loadedValue, 5);
     GameObject* gem = Child(level, "Gem");
     ASSERT_NE(gem, nullptr);
-    EXPECT_EQ(gem->GetComponent<ValueKeeper>()->loadedValue, 9);
+    EXPECT_EQ(gem->GetComponent<SaveProbe>()->loadedValue, 9);
     EXPECT_NEAR(glm::distance(gem->transform().position(), Vector3{2.0f, 0.5f, -1.0f}), 0.0f, 1e-5f);
     EXPECT_EQ(run->controller.SaveRequestNumber(), 1);
 }
@@ -213,7 +182,7 @@ TEST_F(DigForTreasureLevelTest, AnotherLevelStartsFreshAndTheEarlierOneComesBack
     EXPECT_FALSE(level30.IsDynamiteUsed(7));
     EXPECT_EQ(CurrentNames(level30), (std::vector<std::string>{"Rock", "Crate"})) << "authored content";
     EXPECT_EQ(Child(level30, "Gem"), nullptr);
-    EXPECT_FALSE(Child(level30, "Rock")->GetComponent<ValueKeeper>()->loadedValue.has_value());
+    EXPECT_FALSE(Child(level30, "Rock")->GetComponent<SaveProbe>()->loadedValue.has_value());
 
     run->controller.Save();
     const LevelIDSaveDataEntry& stored = run->manager.GetLevelSaveData();

@@ -39,4 +39,11 @@ TEST(ObjectSaveData, KeyedValuesUseTheFirstPairWithTheKey) {
     EXPECT_EQ(record.genericValues[1].Value, GenericKeyValuePair::AnyValue(5));
     EXPECT_EQ(*record.GetValueByKey("moneySpent"), GenericKeyValuePair::AnyValue(40));
     EXPECT_EQ(record.GetValueByKey("isUnlocked"), nullptr);
+
+    record.SetGenericValue("moneySpent", 45);    // present: changed in place
+    record.SetGenericValue("isUnlocked", true);  // absent: appended once
+    record.SetGenericValue("isUnlocked", false);
+    EXPECT_EQ(record.genericValues.size(), 4u);
+    EXPECT_EQ(record.genericValues[2].Value, GenericKeyValuePair::AnyValue(45));
+    EXPECT_EQ(*record.GetValueByKey("isUnlocked"), GenericKeyValuePair::AnyValue(false));
 }

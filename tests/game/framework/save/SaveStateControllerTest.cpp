@@ -11,43 +11,10 @@
 #include "game/framework/save/SavableObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
+#include "support/SaveProbe.h"
 #include "support/TestEngine.h"
 
 namespace {
-
-// Stands for the components that keep a value in their object's record.
-class SaveProbe final : public Behaviour {
-public:
-    int value = 0;
-    std::vector<int> loadFrames;  // Time::frameCount() at each Loading
-    std::optional<int> loadedValue;
-
-protected:
-    void Awake() override {
-        savable = GetComponent<SavableObject>();
-        savable->Saving.Add(SavableObject::SavingHandler(this, &SaveProbe::OnSaving));
-        savable->Loading.Add(SavableObject::LoadingHandler(this, &SaveProbe::OnLoading));
-    }
-    void OnDestroy() override {
-        if (!savable) return;
-        savable->Saving.RemoveLast(SavableObject::SavingHandler(this, &SaveProbe::OnSaving));
-        savable->Loading.RemoveLast(SavableObject::LoadingHandler(this, &SaveProbe::OnLoading));
-    }
-
-private:
-    void OnSaving(ObjectSaveData& record) {
-        if (record.IsKeyExists("value"))
-            record.ChangeGenericValue("value", value);
-        else
-            record.AddGenericValue("value", value);
-    }
-    void OnLoading(const ObjectSaveData& record) {
-        loadFrames.push_back(Time::frameCount());
-        if (const auto* saved = record.GetValueByKey("value")) loadedValue = std::get<int>(*saved);
-    }
-
-    Ref<SavableObject> savable;
-};
 
 Template SavableTemplate(const std::string& name, const std::string& spawnID) {
     return Template{name, [spawnID](GameObject& root) {
