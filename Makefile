@@ -3,6 +3,8 @@ BUILD_DIR ?= build
 SAN_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
+# Game minutes `make run` plays (headless, under the autoplay driver, as fast as the machine goes).
+MINUTES ?= 3
 
 .PHONY: setup build run test bench sanitize-test format clean
 
@@ -13,8 +15,16 @@ build: setup
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# With a display the game opens in a window (autoplay on, the mouse joins in; close it to stop);
+# without one it plays headless for $(MINUTES) game minutes.
 run: build
-	./$(BUILD_DIR)/digsite $(RUN_ARGS)
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  echo "run: display found, opening the game window"; \
+	  ./$(BUILD_DIR)/digsite play --window --autoplay $(RUN_ARGS); \
+	else \
+	  echo "run: no display (DISPLAY and WAYLAND_DISPLAY unset), playing headless"; \
+	  ./$(BUILD_DIR)/digsite play --autoplay --minutes $(MINUTES) $(RUN_ARGS); \
+	fi
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)

@@ -1,11 +1,14 @@
 // digsite: starts the engine, runs the start-up and loading scenes into the game scene, loads or creates the
-// save in the data directory and prints where it is and what it holds.
+// save in the data directory and prints where it is and what it holds. `digsite play ...` runs the game
+// for a while (see app/Play.h).
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "app/DataDirectory.h"
+#include "app/Play.h"
+#include "app/WindowPlay.h"
 #include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
@@ -24,6 +27,7 @@ constexpr int maxStartFrames = 60 * 30;
 
 void PrintUsage() {
     std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR]\n");
+    PrintPlayUsage();
 }
 
 void PrintSummary(const std::string& storePath, bool existed, const SaveState& s) {
@@ -45,6 +49,19 @@ void PrintSummary(const std::string& storePath, bool existed, const SaveState& s
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "play") {
+        PlayOptions options;
+        bool help = false;
+        if (!ParsePlayArguments(argc, argv, 2, options, help)) {
+            PrintPlayUsage();
+            return 2;
+        }
+        if (help) {
+            PrintPlayUsage();
+            return 0;
+        }
+        return options.window ? RunWindowPlay(options) : RunPlay(options, nullptr);
+    }
     std::string dataDir = DefaultDataDirectory();
     std::filesystem::path contentDir = GameTuning::DefaultDirectory();
     for (int i = 1; i < argc; ++i) {

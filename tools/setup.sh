@@ -9,6 +9,7 @@ packages=(
   libglm-dev nlohmann-json3-dev libtweeny-dev
   libbullet-dev librecast-dev libtbb-dev
   libcurl4-openssl-dev libcpp-httplib-dev
+  libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core
 )
 
 missing=()

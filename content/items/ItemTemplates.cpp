@@ -4,15 +4,23 @@
 #include <string>
 
 #include "game/framework/save/SavableObject.h"
+#include "game/gameplay/collectables/AddToStack.h"
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/CollectableMaterialChanger.h"
 #include "game/gameplay/collectables/CollectablePhysicsController.h"
 #include "game/gameplay/collectables/Dirt.h"
 #include "game/gameplay/collectables/DirtIndicatorController.h"
+#include "game/gameplay/collectables/GateKeyCollectionBehaviour.h"
 #include "game/gameplay/collectables/Junk.h"
+#include "game/gameplay/collectables/JunkCollectionBehaviour.h"
 #include "game/gameplay/collectables/JunkModel.h"
 #include "game/gameplay/collectables/Money.h"
+#include "game/gameplay/collectables/MoneyCollectionBehaviour.h"
 #include "game/gameplay/collectables/MoneyModel.h"
+#include "game/gameplay/collectables/TweenDirectMovement.h"
+#include "game/ui/hud/FloatingText.h"
+#include "game/ui/hud/MoveUpAndFadeOut.h"
+#include "game/ui/hud/PersistentFloatingTextController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/MeshFilter.h"
@@ -20,6 +28,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -44,6 +55,7 @@ std::shared_ptr<Mesh> BoxMesh(const std::string& name, Vector3 size) {
 
 CollectableItem& BuildItem(GameObject& root, CollectableItemType type, Pools::Types pool, Vector3 size,
                            const std::string& material) {
+    root.SetLayer(ItemTemplates::collectableLayer);
     root.AddComponent<BoxCollider>().SetSize(size);
     root.AddComponent<Rigidbody>().SetIsKinematic(true);
     SavableObject& savable = root.AddComponent<SavableObject>();
@@ -61,14 +73,44 @@ CollectableItem& BuildItem(GameObject& root, CollectableItemType type, Pools::Ty
     return item;
 }
 
+TweenDirectMovement& AddFlight(GameObject& root) {
+    TweenDirectMovement& flight = root.AddComponent<TweenDirectMovement>();
+    flight.duration = ItemTemplates::flightSeconds;
+    flight.ease = Ease::OutQuad;
+    return flight;
+}
+
+void FliesToCollector(GameObject& root, CollectableItem& item) {
+    item.moveToCollectorBehaviour = AddFlight(root);
+    item.moveToCollectorBehaviourOffset = Vector3(0.0f, 1.0f, 0.0f);  // about the collector's chest
+}
+
+void AddStacking(GameObject& root) {
+    TweenDirectMovement* flight = root.GetComponent<TweenDirectMovement>();
+    root.AddComponent<AddToStack>().movementBehaviour = flight ? flight : &AddFlight(root);
+}
+
+Template FlyingImage(const char* name, Color color) {
+    return Template(name, [color](GameObject& root) {
+        RectTransform& rect = root.AddComponent<RectTransform>();
+        rect.sizeDelta = Vector2(80.0f, 80.0f);
+        Image& image = root.AddComponent<Image>();
+        image.color = color;
+        image.raycastTarget = false;
+    });
+}
+
 }  // namespace
 
 Template ItemTemplates::Dirt() {
     return Template("Dirt", [](GameObject& root) {
-        BuildItem(root, CollectableItemType::Dirt, Pools::Types::Dirt, Vector3(0.3f), "MatBrown");
+        CollectableItem& item =
+            BuildItem(root, CollectableItemType::Dirt, Pools::Types::Dirt, Vector3(0.3f), "MatBrown");
         root.AddComponent<::Dirt>();
         root.AddComponent<DirtIndicatorController>().indicatorTemplate =
             Template("DirtIndicator", [](GameObject&) {});
+        FliesToCollector(root, item);
+        AddStacking(root);
     });
 }
 
@@ -76,6 +118,7 @@ Template ItemTemplates::Ingot() {
     return Template("Ingot", [](GameObject& root) {
         BuildItem(root, CollectableItemType::Ingot, Pools::Types::Ingot, Vector3(0.5f, 0.2f, 0.25f),
                   "MatBronzeIngot");
+        AddStacking(root);
     });
 }
 
@@ -88,6 +131,7 @@ Template ItemTemplates::Money() {
             note.AddComponent<MoneyModel>().value = value;
         }
         root.AddComponent<::Money>();
+        root.AddComponent<MoneyCollectionBehaviour>().runningTextTemplate = RunningMoneyText();
     });
 }
 
@@ -116,6 +160,8 @@ Template ItemTemplates::Junk() {
             junk.junkModels.emplace_back(junkModel);
             child.SetActive(model.id == JunkID::CogWheel);
         }
+        FliesToCollector(root, item);
+        root.AddComponent<JunkCollectionBehaviour>();
     });
 }
 
@@ -124,7 +170,38 @@ Template ItemTemplates::GateKey() {
         CollectableItem& item = BuildItem(root, CollectableItemType::GateKey, Pools::Types::GateKey,
                                           Vector3(0.2f, 0.5f, 0.1f), "MatDarkYellow");
         item.isStackable = false;
+        FliesToCollector(root, item);
+        root.AddComponent<GateKeyCollectionBehaviour>();
     });
+}
+
+Template ItemTemplates::SimpleFloatingText() {
+    return Template("SimpleFloatingText", [](GameObject& root) {
+        Text& text = root.AddComponent<Text>();
+        FloatingText& floating = root.AddComponent<FloatingText>();
+        floating.targetText = text;
+        floating.floatingTextPoolType = Pools::Types::SimpleFloatingText;
+        floating.despawnDuration = floatingTextSeconds;
+        floating.initializationAnim = root.AddComponent<MoveUpAndFadeOut>();
+    });
+}
+
+Template ItemTemplates::RunningMoneyText() {
+    return Template("RunningMoneyText", [](GameObject& root) {
+        GameObject& label = GameObject::Create("Label", root.transform());
+        Text& text = label.AddComponent<Text>();
+        PersistentFloatingTextController& controller = root.AddComponent<PersistentFloatingTextController>();
+        controller.targetText = text;
+        controller.endAnimation = label.AddComponent<MoveUpAndFadeOut>();
+    });
+}
+
+Template ItemTemplates::FlyingJunkImage() {
+    return FlyingImage("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f));
+}
+
+Template ItemTemplates::FlyingGateKeyImage() {
+    return FlyingImage("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f));
 }
 
 std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
@@ -134,6 +211,9 @@ std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
         PoolManager::ObjectPool(Money(), moneyPoolSize, Pools::Types::Money),
         PoolManager::ObjectPool(Junk(), junkPoolSize, Pools::Types::Junk),
         PoolManager::ObjectPool(GateKey(), gateKeyPoolSize, Pools::Types::GateKey),
+        PoolManager::ObjectPool(SimpleFloatingText(), floatingTextPoolSize, Pools::Types::SimpleFloatingText),
+        PoolManager::ObjectPool(FlyingJunkImage(), flyingImagePoolSize, Pools::Types::FlyingJunkImage),
+        PoolManager::ObjectPool(FlyingGateKeyImage(), flyingImagePoolSize, Pools::Types::FlyingGateKeyImage),
     };
 }
 

@@ -4,23 +4,29 @@
 
 #include "content/data/GameTuning.h"
 #include "content/items/ItemTemplates.h"
+#include "content/levels/DigSiteLevels.h"
+#include "content/player/PlayerBuilder.h"
 #include "content/scenes/VendorStandIns.h"
-#include "game/flow/DigForTreasureLevel.h"
+#include "content/town/TownTemplates.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
-#include "game/flow/LevelTransitionPoint.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
-#include "game/framework/save/SaveStateController.h"
+#include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
+#include "game/gameplay/player/PlayerCharacter.h"
+#include "game/gameplay/player/PlayerStackController.h"
+#include "game/gameplay/stack/CollectableStack.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/physics/BoxCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -28,21 +34,31 @@
 
 namespace {
 
-// A dig site as small as play needs: its save scope, the level root and the transition point at its far
-// end. The ground, items and gates come with their own content.
-Template DigSiteLevel(int levelID, const char* gateMode) {
-    return Template("Level" + std::to_string(levelID) + gateMode, [levelID](GameObject& root) {
-        // Loose items of the level are saved in its scope and spawned from their pools when it loads.
-        root.AddComponent<SaveStateController>().objectSpawnInfos = ItemTemplates::SpawnInfos();
-        root.AddComponent<DigForTreasureLevel>().levelID = levelID;
-        GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());
-        point.transform().SetLocalPosition({0.0f, 0.5f, 20.0f});
-        BoxCollider& trigger = point.AddComponent<BoxCollider>();
-        trigger.SetSize({4.0f, 2.0f, 1.0f});
-        trigger.SetIsTrigger(true);
-        Text& text = GameObject::Create("LevelText", point.transform()).AddComponent<Text>();
-        point.AddComponent<LevelTransitionPoint>().levelText = &text;
-    });
+// The follow camera: behind and above the player, looking down the dig site (+z). Its rotation is the
+// frame the touch input is read in.
+void CreateCameraRig(Transform& target) {
+    GameObject& rig = GameObject::Create("CameraRig");
+    rig.transform().SetRotation(Math::Euler(40.0f, 0.0f, 0.0f));
+    GameObject& camera = GameObject::Create("MainCamera", rig.transform());
+    camera.AddComponent<Camera>().fieldOfView = 50.0f;
+    CameraController& controller = rig.AddComponent<CameraController>();
+    controller.followTarget = target;
+    controller.offset = Vector3(0.0f, 9.0f, -10.0f);
+    rig.transform().SetPosition(target.position() + controller.offset);
+}
+
+// The stack on the player's back and the magnet that fills it, unless the player's content has them.
+void EquipPlayer(GameObject& player) {
+    if (!player.GetComponent<PlayerStackController>()) {
+        GameObject& stackObject = GameObject::Create("Stack", player.transform());
+        stackObject.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -0.4f));
+        CollectableStack& stack = stackObject.AddComponent<CollectableStack>();
+        stack.dimensions = {{VelkStack::StackDimension::Height, 0}};
+        stack.itemSize = Vector3(0.3f, 0.2f, 0.3f);
+        player.AddComponent<PlayerStackController>();
+    }
+    if (!player.GetComponent<PlayerCollectableItemMagnet>())
+        player.AddComponent<PlayerCollectableItemMagnet>().radius = 2.5f;
 }
 
 template <class T>
@@ -98,15 +114,26 @@ void RegisterGameScene() {
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
-        levelPoint.transform().SetPosition({0.0f, 0.0f, 40.0f});  // beside the town
+        // Just beyond the town's far edge (z = 10): the level's floor begins where the town's ends.
+        levelPoint.transform().SetPosition({0.0f, 0.0f, 24.0f});
         LevelManager& levels = GameObject::Create("LevelManager").AddComponent<LevelManager>();
         levels.levelPoint = &levelPoint.transform();
-        levels.levelOrder = {{1, "Beach"}, {2, "Quarry"}};
-        for (int id : {1, 2}) {
-            levels.moneyGateLevels.push_back({id, DigSiteLevel(id, "Money")});
-            levels.keyGateLevels.push_back({id, DigSiteLevel(id, "Key")});
+        levels.levelOrder = DigSiteLevels::Order();
+        for (const DigSiteLevel& level : DigSiteLevels::All()) {
+            levels.moneyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Money")});
+            levels.keyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Key")});
         }
 
-        GameObject::Create("GameManager").AddComponent<GameManager>();
+        TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
+        towns.townWithoutWorker = TownTemplates::TownWithoutWorker();
+        towns.townWithWorker = TownTemplates::TownWithWorker();
+
+        // The player waits where it is made until the town sends it to its starting point.
+        GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
+        EquipPlayer(player);
+        CreateCameraRig(player.transform());
+
+        GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
+            player.GetComponent<PlayerCharacter>();
     });
 }

@@ -1,5 +1,8 @@
 #include "platform/mesh/MeshFilter.h"
 
+#include "platform/engine/Engine.h"
+#include "platform/render/RenderRegistry.h"
+
 void MeshFilter::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     current = std::move(mesh);
     ownCopy = false;
@@ -13,4 +16,12 @@ const std::shared_ptr<Mesh>& MeshFilter::mesh() {
         ownCopy = true;
     }
     return current;
+}
+
+void MeshFilter::OnEnable() {
+    RenderRegistry::Current().Add(*this);
+}
+
+void MeshFilter::OnDisable() {
+    if (RenderRegistry* registry = RenderRegistry::Find()) registry->Remove(*this);
 }

@@ -18,6 +18,11 @@ public:
     // becomes sharedMesh too; later calls return the same copy. Null while there is no mesh at all.
     const std::shared_ptr<Mesh>& mesh();
 
+protected:
+    // Listed for renderers while the object is active.
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     std::shared_ptr<Mesh> current;
     bool ownCopy = false;  // current was made by mesh() for this object

@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
 #include "platform/engine/Engine.h"
@@ -49,4 +50,24 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const float ndcY = local.y / (depth * tanHalf);
     const float ndcX = local.x / (depth * tanHalf * (width / height));
     return {(ndcX + 1.0f) * 0.5f * width, (ndcY + 1.0f) * 0.5f * height, local.z};
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+    const Transform& view = transform();
+    const glm::mat4 inverseRotation = glm::mat4_cast(glm::inverse(view.rotation()));
+    return inverseRotation * glm::translate(glm::mat4(1.0f), -view.position());
+}
+
+glm::mat4 Camera::ProjectionMatrix(float aspect) const {
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float safeAspect = aspect > 0.0f ? aspect : 1.0f;
+    const float n = nearClipPlane;
+    const float f = farClipPlane > n ? farClipPlane : n + 1.0f;
+    glm::mat4 projection(0.0f);  // column major: projection[column][row]
+    projection[0][0] = 1.0f / (tanHalf * safeAspect);
+    projection[1][1] = 1.0f / tanHalf;
+    projection[2][2] = (f + n) / (f - n);
+    projection[3][2] = -2.0f * f * n / (f - n);
+    projection[2][3] = 1.0f;
+    return projection;
 }

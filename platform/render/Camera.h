@@ -17,6 +17,12 @@ public:
     // forward; a point behind it has a negative z and mirrored x and y.
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
 
+    // The same mapping as matrices, for a renderer. The view keeps the camera's axes (x right, y up,
+    // z forward); the projection maps depths nearClipPlane..farClipPlane to -1..1 with w = depth, so a
+    // point projected through both lands where WorldToScreenPoint puts it. aspect is width / height.
+    glm::mat4 worldToCameraMatrix() const;
+    glm::mat4 ProjectionMatrix(float aspect) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

@@ -81,5 +81,6 @@ class ShopCategoryChanged final : public AEvent<ShopItemCategory, ShopPanelType>
 class ShopGetButtonClicked final : public AEvent<ShopPanelType> {};
 // payload: itemID, category, panelType
 class ShopItemChanged final : public AEvent<std::string, ShopItemCategory, ShopPanelType> {};
-class TutorialStarted final : public AEvent<Tutorial&> {};
-class TutorialEnded final : public AEvent<Tutorial&> {};
+// The step may be none (a building tutorial started by a reveal without a step).
+class TutorialStarted final : public AEvent<Tutorial*> {};
+class TutorialEnded final : public AEvent<Tutorial*> {};

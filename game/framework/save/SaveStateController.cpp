@@ -18,7 +18,14 @@ bool IsLive(const Ref<SavableObject>& object) {
 
 void SaveStateController::SaveData() {
     std::erase_if(currentSavableObjects, [](const Ref<SavableObject>& object) { return !IsLive(object); });
-    if (currentSavableObjects.empty()) return;
+    if (currentSavableObjects.empty()) {
+        // Keeping every previous record would bring back, on the next load, items that left the scope
+        // since (a stacked dirt item would be both loose and in the stack). Static pre-placed records
+        // stay: those objects stay anyway, and a non-empty list keeps the load from resetting the scope.
+        std::erase_if(objectSaveData,
+                      [](const ::ObjectSaveData& record) { return !(record.isPreplaced && record.isStatic); });
+        return;
+    }
     objectSaveData.clear();
     objectSaveData.reserve(currentSavableObjects.size());
     for (const Ref<SavableObject>& object : currentSavableObjects) {

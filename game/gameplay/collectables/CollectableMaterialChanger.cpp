@@ -17,6 +17,11 @@ constexpr const char* uvChannelKey = "uvChannel";
 
 void CollectableMaterialChanger::Awake() {
     item = gameObject().GetComponent<CollectableItem>();
+    if (meshRenderer) initialMaterial = meshRenderer->material();
+    if (item) {
+        initialMaterialID = item->CollectableItemData().materialID;
+        initialUvChannel = item->CollectableItemData().uvChannel;
+    }
     savable = gameObject().GetComponent<SavableObject>();
     if (savable) {
         savable->Saving.Add(SavableObject::SavingHandler(this, &CollectableMaterialChanger::OnSaving));
@@ -49,6 +54,11 @@ void CollectableMaterialChanger::ChangeMaterial(MaterialID materialID, int uvCha
         meshRenderer->SetMaterial(std::move(material));
     }
     if (item) item->CollectableItemData().SetMaterialID(materialID, 0);
+}
+
+void CollectableMaterialChanger::ResetObject() {
+    if (meshRenderer && initialMaterial) meshRenderer->SetMaterial(*initialMaterial);
+    if (item) item->CollectableItemData().SetMaterialID(initialMaterialID, initialUvChannel);
 }
 
 void CollectableMaterialChanger::OnSaving(ObjectSaveData& record) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/framework/util/IResetable.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
@@ -9,7 +10,7 @@ struct ObjectSaveData;
 
 // Remembers the dig area a dirt item lies on, so workers find loose dirt per area and a reload puts it
 // back. A loose dirt item without an owner does not survive a reload.
-class Dirt final : public Behaviour {
+class Dirt final : public Behaviour, public IResetable {
 public:
     static constexpr float loadAreaDelay = 0.2f;  // seconds after a load before the owner is looked up
 
@@ -24,6 +25,8 @@ public:
     // The current level's area with that id becomes the owner and the item registers on it; -1 or an id
     // the level does not have sends the item back to its pool.
     void SetDigArea(int areaId);
+    // Going back to the pool: it no longer lies on any area.
+    void ResetObject() override { ResetAndRemoveFromOwnArea(); }
 
 protected:
     void Awake() override;

@@ -318,8 +318,8 @@ void PlayerMovementController::OnUpgradeApplied(const Upgrade& upgrade) {
     if (upgrade.upgradeType == UpgradeType::PlayerMovementSpeed) CalculateMovementSpeedWithUpgrades();
 }
 
-void PlayerMovementController::OnTutorialStarted(Tutorial& tutorial) {
-    if (FreezesBriefly(tutorial.tutorialID)) {
+void PlayerMovementController::OnTutorialStarted(Tutorial* tutorial) {
+    if (tutorial && FreezesBriefly(tutorial->tutorialID)) {
         InputOff(true);
         InputOnLater(tutorialFreezeSeconds);
     } else {
@@ -327,7 +327,7 @@ void PlayerMovementController::OnTutorialStarted(Tutorial& tutorial) {
     }
 }
 
-void PlayerMovementController::OnTutorialEnded(Tutorial&) {
+void PlayerMovementController::OnTutorialEnded(Tutorial*) {
     InputOn();
 }
 

@@ -68,8 +68,8 @@ private:
     void OnLevelTransitionStarted();
     void OnLevelTransitionCompleted();
     void OnUpgradeApplied(const Upgrade& upgrade);
-    void OnTutorialStarted(Tutorial& tutorial);
-    void OnTutorialEnded(Tutorial& tutorial);
+    void OnTutorialStarted(Tutorial* tutorial);
+    void OnTutorialEnded(Tutorial* tutorial);
     void OnBuildingRevealed(BuildingID buildingID);
     void OnTreasureSentToMuseum(TreasureID treasureID, bool isPlayerSentFirstTreasure);
     void OnTreasureDisplaySequenceCompleted();

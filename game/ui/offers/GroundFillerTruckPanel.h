@@ -1,5 +1,26 @@
 #pragma once
 #include "game/ui/panels/BuildingPanel.h"
+#include "platform/engine/Ref.h"
 
-// Offers a refill of an emptied dig ground. So far only its place in the panel manager.
-class GroundFillerTruckPanel : public BuildingPanel {};
+class DiggableGround;
+class GroundFillerTruck;
+
+// Offers a refill of an emptied dig ground, bound by the truck standing beside it. So far it holds the
+// binding and carries out a paid refill; the pay-or-watch buttons come with the building panels.
+class GroundFillerTruckPanel : public BuildingPanel {
+public:
+    static constexpr int refillPrice = 50;
+
+    // Set by the truck when the player steps into its area, before the panel is shown.
+    void InitializePanel(GroundFillerTruck& truck, DiggableGround& ground);
+    // The refill has been paid (with money, or with a rewarded advertisement): back to the previous panel,
+    // the ground is refilled and the truck drives away.
+    void OnFillTheGroundTransactionCompleted(bool withRewarded);
+
+    GroundFillerTruck* Truck() const { return _groundFillerTruck.Get(); }
+    DiggableGround* Ground() const { return _diggableGround.Get(); }
+
+private:
+    Ref<DiggableGround> _diggableGround;
+    Ref<GroundFillerTruck> _groundFillerTruck;
+};

@@ -104,7 +104,7 @@ struct Listener {
         tapToDig = settings.TapToDig;
     }
     void OnPopUpPanelClosed(Panel::Type type) { closedPanel = type; }
-    void OnTutorialStarted(Tutorial& step) { tutorial = step; }
+    void OnTutorialStarted(Tutorial* step) { tutorial = step; }
 };
 
 TEST(GameEvents, PayloadsReachHandlersAsDeclared) {
@@ -153,7 +153,7 @@ TEST(GameEvents, PayloadsReachHandlersAsDeclared) {
     EXPECT_EQ(l.closedPanel, Panel::Type::SkinOfferPanel);
 
     Tutorial& step = engine.Spawn<Tutorial>("step");
-    EventManager::Get<TutorialStarted>().Execute(step);
+    EventManager::Get<TutorialStarted>().Execute(&step);
     EXPECT_EQ(l.tutorial.Get(), &step);
 
     EventManager::Get<UpgradeApplied>().RemoveListener(&l, &Listener::OnUpgradeApplied);

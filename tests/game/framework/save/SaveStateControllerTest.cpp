@@ -183,6 +183,20 @@ TEST_F(SaveStateControllerTest, SavingAScopeWithNoCurrentObjectKeepsThePreviousR
     EXPECT_EQ(scope->ObjectSaveData(), records);
 }
 
+TEST_F(SaveStateControllerTest, SpawnedObjectThatLeftTheEmptiedScopeKeepsNoRecord) {
+    scope->LoadData({PrePlacedRecord(rockGuid, true)});
+    GameObject& dirt = Instantiate(SavableTemplate("Dirt", "dirt"));
+    scope->AddSavableObject(*dirt.GetComponent<SavableObject>());
+    scope->SaveData();
+    ASSERT_EQ(scope->ObjectSaveData().size(), 2u);
+
+    scope->RemoveSavableObject(*dirt.GetComponent<SavableObject>());  // stacked by the player
+    scope->RemoveSavableObject(PrePlaced("Rock"));
+    scope->SaveData();
+    ASSERT_EQ(scope->ObjectSaveData().size(), 1u);
+    EXPECT_EQ(scope->ObjectSaveData()[0].guid, rockGuid);
+}
+
 TEST_F(SaveStateControllerTest, ObjectsDestroyedWhileInTheScopeAreLeftOutOfTheSave) {
     scope->LoadData({});
     Destroy(PrePlaced("Crate").gameObject());

@@ -103,7 +103,7 @@ TEST(PlayerMovement, GameEventsSwitchTheInputOffAndOn) {
     // A brief tutorial step freezes for 2 s, then the character walks although the step still runs.
     Tutorial& collectSoil = GameObject::Create("CollectSoil").AddComponent<Tutorial>();
     collectSoil.tutorialID = TutorialID::CollectSoil;
-    EventManager::Get<TutorialStarted>().Execute(collectSoil);
+    EventManager::Get<TutorialStarted>().Execute(&collectSoil);
     EXPECT_FALSE(manager.CanGetInput());
     EXPECT_TRUE(standsStill(60));
     scene.engine.StepSeconds(1.0);
@@ -118,10 +118,10 @@ TEST(PlayerMovement, GameEventsSwitchTheInputOffAndOn) {
     // Release-to-dig holds until its end; input off stops the walk although the manager holds a direction.
     Tutorial& releaseToDig = GameObject::Create("ReleaseToDig").AddComponent<Tutorial>();
     releaseToDig.tutorialID = TutorialID::ReleaseToDig;
-    EventManager::Get<TutorialStarted>().Execute(releaseToDig);
+    EventManager::Get<TutorialStarted>().Execute(&releaseToDig);
     EXPECT_GT(glm::length(manager.InputDirection()), 0.1f);
     EXPECT_TRUE(standsStill(180));
-    EventManager::Get<TutorialEnded>().Execute(releaseToDig);
+    EventManager::Get<TutorialEnded>().Execute(&releaseToDig);
     EXPECT_FALSE(standsStill(10));
 
     // Revealing the sifting building leaves the input alone; the museum freezes it with a log line.

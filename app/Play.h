@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+class Engine;
+
+// `digsite play`: the game on a fixed 60 fps step for a given game time, as fast as the machine allows.
+struct PlayOptions {
+    double minutes = 5.0;        // game minutes to run; 0 or less: until the observer stops the run
+    bool autoplay = false;       // the autoplay driver plays; without it nothing touches the screen
+    std::string dataDir;         // the save's folder; empty: the per-user default
+    std::string contentDir;      // the tuning's folder; empty: the source tree's content/data
+    bool window = false;         // draw in a window (app/WindowPlay.h)
+    std::string screenshotPath;  // with a window: write the last frame of --minutes as a PNG and stop
+};
+
+// A host that watches every frame (a window that draws it, a screenshot taker).
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    // After each frame of play, with the frame's wall-clock cost; false ends the run (saved as usual).
+    virtual bool AfterFrame(Engine& engine, double frameMs) = 0;
+};
+
+// Runs the game: one line per game minute (level, money, stack, ingots sold, frame cost), a summary at
+// the end, and the save left in the data folder so the next run goes on from it. observer may be
+// nullptr. Exit code: 0, or 1 when the game could not start.
+int RunPlay(const PlayOptions& options, FrameObserver* observer);
+
+// Parses the arguments after "play"; false (with the message printed) on a mistake. help is set for
+// --help / -h.
+bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, bool& help);
+void PrintPlayUsage();

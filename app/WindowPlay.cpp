@@ -1,0 +1,126 @@
+#include "app/WindowPlay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "app/Play.h"
+#include "platform/mesh/Mesh.h"
+#include "platform/window/sdl/GameWindow.h"
+
+namespace {
+
+double Percentile(std::vector<double> values, double share) {
+    if (values.empty()) return 0.0;
+    const auto at = static_cast<std::size_t>(
+        std::min(share * static_cast<double>(values.size()), static_cast<double>(values.size() - 1)));
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
+    return values[at];
+}
+
+class WindowObserver final : public FrameObserver {
+public:
+    WindowObserver(GameWindow& window, const PlayOptions& options) : window(window), options(options) {
+        if (!options.screenshotPath.empty())
+            lastFrame = std::max<long>(1, std::lround(options.minutes * 60.0 * 60.0));
+    }
+
+    bool AfterFrame(Engine&, double frameMs) override {
+        ++frames;
+        if (!window.PumpEvents()) return false;
+        const GameWindow::DrawCost cost = window.Draw();
+        stepCosts.push_back(frameMs);
+        drawCosts.push_back(cost.collectMs + cost.renderMs);
+        collectCosts.push_back(cost.collectMs);
+        cpuCosts.push_back(cost.cpuMs);
+        if (frames == lastFrame) {
+            written = TakeScreenshot();
+            return false;
+        }
+        const auto swapStart = std::chrono::steady_clock::now();
+        window.Present();
+        swapCosts.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - swapStart).count());
+        if (lastFrame == 0) Pace();
+        return true;
+    }
+
+    bool screenshotWritten() const { return written; }
+
+    void PrintCost() const {
+        std::printf(
+            "window: %ld frames at %d x %d; drawing median %.2f ms, 99th percentile %.2f ms; "
+            "of it collecting median %.2f ms; processor time while drawing median %.2f ms; swap median %.2f "
+            "ms; "
+            "engine step median %.2f ms\n",
+            frames, window.drawableWidth(), window.drawableHeight(), Percentile(drawCosts, 0.5),
+            Percentile(drawCosts, 0.99), Percentile(collectCosts, 0.5), Percentile(cpuCosts, 0.5),
+            Percentile(swapCosts, 0.5), Percentile(stepCosts, 0.5));
+    }
+
+private:
+    bool TakeScreenshot() {
+        const RgbaImage image = window.ReadPixels();
+        if (!PngImage::Write(options.screenshotPath, image)) {
+            std::fprintf(stderr, "window: the screenshot could not be written to %s\n",
+                         options.screenshotPath.c_str());
+            return false;
+        }
+        std::printf("window: screenshot %s (%d x %d) after %ld frames\n", options.screenshotPath.c_str(),
+                    image.width, image.height, frames);
+        const DrawList& list = window.lastDrawList();
+        std::size_t triangles = 0;
+        for (const DrawList::Solid& solid : list.solids)
+            if (solid.mesh) triangles += solid.mesh->triangleCount();
+        std::printf("window: last frame %zu solids (%zu mesh triangles), %zu interface elements\n",
+                    list.solids.size(), triangles, list.elements.size());
+        for (const DrawList::Element& element : list.elements) {
+            if (element.kind == DrawList::Element::Kind::Text && !element.worldSpace)
+                std::printf("window: text \"%s\" \"%s\"\n", element.name.c_str(), element.text.c_str());
+        }
+        return true;
+    }
+
+    // 60 frames per second of wall time, as the game expects on a phone.
+    void Pace() {
+        using Clock = std::chrono::steady_clock;
+        const auto step = std::chrono::microseconds(16667);
+        if (nextFrame == Clock::time_point{} || Clock::now() - nextFrame > step * 4) nextFrame = Clock::now();
+        nextFrame += step;
+        std::this_thread::sleep_until(nextFrame);
+    }
+
+    GameWindow& window;
+    const PlayOptions& options;
+    long frames = 0;
+    long lastFrame = 0;  // 0: until the window closes
+    bool written = false;
+    std::vector<double> stepCosts, drawCosts, collectCosts, cpuCosts, swapCosts;
+    std::chrono::steady_clock::time_point nextFrame{};
+};
+
+}  // namespace
+
+int RunWindowPlay(const PlayOptions& options) {
+    GameWindow::Settings settings;
+    const bool screenshot = !options.screenshotPath.empty();
+    settings.vsync = !screenshot;
+    auto window = GameWindow::Open(settings);
+    if (!window) {
+        if (screenshot) return 1;
+        std::printf("window: none could be opened, playing headless instead\n");
+        return RunPlay(options, nullptr);
+    }
+    std::printf("window: %s\n", window->rendererName().c_str());
+
+    PlayOptions run = options;
+    run.minutes = 0.0;  // the observer ends the run: at the screenshot, or when the window closes
+    WindowObserver observer(*window, options);
+    const int result = RunPlay(run, &observer);
+    observer.PrintCost();
+    if (result != 0) return result;
+    return screenshot && !observer.screenshotWritten() ? 1 : 0;
+}

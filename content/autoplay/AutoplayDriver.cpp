@@ -1,0 +1,418 @@
+#include "content/autoplay/AutoplayDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "content/autoplay/PlayStatistics.h"
+#include "content/autoplay/TownTargets.h"
+#include "game/flow/DigForTreasureLevel.h"
+#include "game/flow/LevelManager.h"
+#include "game/flow/LevelTransitionPoint.h"
+#include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/ground/DigArea.h"
+#include "game/gameplay/ground/DiggableGround.h"
+#include "game/gameplay/input/AInputManager.h"
+#include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
+#include "game/gameplay/player/PlayerDigController.h"
+#include "game/gameplay/stack/CollectableStack.h"
+#include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/panels/UIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/input/InputSystem.h"
+#include "platform/physics/Physics.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+constexpr int finger = 0;
+constexpr int diggableGroundMask = 1 << 6;
+
+Vector3 Flat(Vector3 v) {
+    return Vector3(v.x, 0.0f, v.z);
+}
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::length(Flat(a - b));
+}
+
+// Without a stack (a character that carries nothing) the round is digging alone.
+bool Holds(const CollectableStack* stack, CollectableItemType type) {
+    return stack && stack->GetItemAmountByType(type) > 0;
+}
+
+bool IsFull(const CollectableStack* stack) {
+    return stack && !stack->HasCapacity();
+}
+
+int CountOf(const CollectableStack* stack) {
+    return stack ? stack->ItemCount() : 0;
+}
+
+}  // namespace
+
+AutoplayDriver::AutoplayDriver() = default;
+
+const char* AutoplayDriver::TaskName(Task task) {
+    switch (task) {
+        case Task::Wait:
+            return "wait";
+        case Task::Dig:
+            return "dig";
+        case Task::DropDirt:
+            return "drop dirt";
+        case Task::TakeIngots:
+            return "take ingots";
+        case Task::Sell:
+            return "sell";
+        case Task::CollectMoney:
+            return "collect money";
+        case Task::Leave:
+            return "leave";
+    }
+    return "?";
+}
+
+void AutoplayDriver::FeedFrame(InputSystem& input) {
+    const float deltaTime = Time::deltaTime();
+    if (!player) {
+        if (GameObject* found = PlayStatistics::FindPlayer()) player = *found;
+        if (!player) return;
+    }
+    const CollectableStack* stack = player->GetComponentInChildren<CollectableStack>();
+    const AInputManager* inputManager = player->GetComponent<AInputManager>();
+
+    // A level change about to be approved: proceed, as a player who came here to leave would.
+    if (UIManager* ui = UIManager::Instance.Get()) {
+        LevelChangeApprovalPanel* approval = ui->levelChangeApprovalPanel.Get();
+        if (approval && approval->gameObject().activeInHierarchy() && approval->proceedButton) {
+            Lift(input);
+            approval->proceedButton->Click();
+            return;
+        }
+    }
+    // The game holds the character (level change, pop-up, reveal): keep the finger off until it lets go.
+    if (!inputManager || !inputManager->CanGetInput()) {
+        Lift(input);
+        return;
+    }
+
+    RefreshLevel();
+    taskSeconds += deltaTime;
+    if (currentTask == Task::Wait || IsTaskDone(stack)) ChooseTask(stack);
+
+    if (currentTask == Task::Dig) {
+        UpdateDigging(stack, deltaTime);
+        if (currentTask != Task::Dig) return;  // the spot ran out; a new task starts next frame
+    }
+    const std::optional<Vector3> target = TargetOf(currentTask);
+    if (!target) {
+        Lift(input);
+        if (currentTask != Task::Wait) StartTask(Task::Wait);
+        return;
+    }
+    const float tolerance = currentTask == Task::Dig ? arriveDistance : areaArriveDistance;
+    if (WalkTo(input, *target, tolerance, deltaTime)) {
+        arrived = true;
+        standSeconds += deltaTime;
+        unchangedSeconds += deltaTime;
+    }
+    lastItemCount = CountOf(stack);
+}
+
+void AutoplayDriver::RefreshLevel() {
+    DigForTreasureLevel* current = LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
+    if (level.Get() == current) return;
+    level = current;
+    spots.clear();
+    spotIndex = -1;
+    levelDugOut = false;
+    StartTask(Task::Wait);
+    if (!current) return;
+    for (const Ref<DigArea>& area : current->DigAreas()) {
+        if (!area) continue;
+        DiggableGround* ground = area->gameObject().GetComponent<DiggableGround>();
+        if (!ground) continue;
+        const Vector3 half = ground->groundDimensions;
+        const int perSideX = std::max(1, static_cast<int>(std::floor(2.0f * half.x / spotSpacing)));
+        const int perSideZ = std::max(1, static_cast<int>(std::floor(2.0f * half.z / spotSpacing)));
+        for (int iz = 0; iz < perSideZ; ++iz) {
+            for (int ix = 0; ix < perSideX; ++ix) {
+                const float x = -half.x + (static_cast<float>(ix) + 0.5f) * (2.0f * half.x / perSideX);
+                const float z = -half.z + (static_cast<float>(iz) + 0.5f) * (2.0f * half.z / perSideZ);
+                Spot spot;
+                spot.ground = *ground;
+                spot.position = ground->transform().TransformPoint(Vector3(x, 0.0f, z));
+                spots.push_back(spot);
+            }
+        }
+    }
+}
+
+bool AutoplayDriver::CanStillDig(const Spot& spot) const {
+    DiggableGround* ground = spot.ground.Get();
+    if (!ground || !ground->gameObject().activeInHierarchy()) return false;
+    const PlayerDigController* digger = player ? player->GetComponent<PlayerDigController>() : nullptr;
+    // A ground as hard as the shovel or harder never gives way.
+    if (digger && digger->digPower > 0 && ground->GroundHardness() >= digger->digPower) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(spot.position + Vector3(0.0f, 5.0f, 0.0f), Math::down, hit, 20.0f,
+                          diggableGroundMask))
+        return false;
+    return ground->AvailableForDig(hit.point);
+}
+
+AutoplayDriver::Spot* AutoplayDriver::NearestSpot(Vector3 from) {
+    // Candidates by distance; the digging test (a ray) runs only on the ones actually considered.
+    std::vector<int> order;
+    for (int i = 0; i < static_cast<int>(spots.size()); ++i)
+        if (!spots[static_cast<std::size_t>(i)].done) order.push_back(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return FlatDistance(spots[static_cast<std::size_t>(a)].position, from) <
+               FlatDistance(spots[static_cast<std::size_t>(b)].position, from);
+    });
+    for (int i : order) {
+        Spot& spot = spots[static_cast<std::size_t>(i)];
+        if (CanStillDig(spot)) {
+            spotIndex = i;
+            return &spot;
+        }
+        spot.done = true;
+    }
+    spotIndex = -1;
+    return nullptr;
+}
+
+void AutoplayDriver::StartTask(Task task) {
+    currentTask = task;
+    taskSeconds = 0.0f;
+    standSeconds = 0.0f;
+    noProgressSeconds = 0.0f;
+    idleDigSeconds = 0.0f;
+    sinkSeconds = 0.0f;
+    unchangedSeconds = 0.0f;
+    lowestFeet = std::numeric_limits<float>::max();
+    detourSeconds = 0.0f;
+    bestDistance = std::numeric_limits<float>::max();
+    arrived = false;
+}
+
+void AutoplayDriver::ChooseTask(const CollectableStack* stack) {
+    const bool full = IsFull(stack);
+    const bool hasDirt = Holds(stack, CollectableItemType::Dirt);
+    const bool hasIngots = Holds(stack, CollectableItemType::Ingot);
+    const bool canSift = TownTargets::SiftingDropPoint().has_value();
+    const bool canSell = TownTargets::SalePoint().has_value();
+    const bool digSpot = NearestSpot(player->transform().position()) != nullptr;
+
+    if (canSell && TownTargets::MoneyPileCount() > 0) return StartTask(Task::CollectMoney);
+    if (canSell && hasIngots && (full || TownTargets::IsTruckWaitingForSale())) return StartTask(Task::Sell);
+    if (hasDirt && canSell && !canSift && TownTargets::SaleAccepts(CollectableItemType::Dirt) &&
+        (full || !digSpot))
+        return StartTask(Task::Sell);
+    if (hasDirt && canSift && (full || !digSpot)) return StartTask(Task::DropDirt);
+    // Ingots before digging on: the stack is empty of dirt here, and the output only holds so many.
+    if (!hasDirt && !full && TownTargets::SiftingOutputPoint() && TownTargets::SiftingOutputCount() > 0)
+        return StartTask(Task::TakeIngots);
+    if (!full && digSpot) return StartTask(Task::Dig);
+
+    levelDugOut = !digSpot && level;
+    const bool workLeft = (hasDirt && canSift) || (hasIngots && canSell) ||
+                          TownTargets::SiftingTankCount() > 0 || TownTargets::SiftingOutputCount() > 0;
+    if (levelDugOut && !workLeft && TransitionPoint()) return StartTask(Task::Leave);
+    if (currentTask != Task::Wait) StartTask(Task::Wait);
+}
+
+bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
+    const bool full = IsFull(stack);
+    // Whatever the task, standing at its place this long without the stack changing means it will not
+    // complete (a building that stopped taking, a rule not foreseen here): choose again.
+    if (arrived && currentTask != Task::Dig && currentTask != Task::Leave) {
+        if (CountOf(stack) != lastItemCount) unchangedSeconds = 0.0f;
+        if (unchangedSeconds > giveUpSeconds) return true;
+    }
+    switch (currentTask) {
+        case Task::Wait:
+            return true;
+        case Task::Dig:
+            return full || spotIndex < 0;
+        case Task::DropDirt:
+            if (!Holds(stack, CollectableItemType::Dirt)) return true;
+            // Stuck at the tank (nothing taken for a while): try something else.
+            if (arrived && CountOf(stack) == lastItemCount && standSeconds > dropTimeout) return true;
+            if (arrived && CountOf(stack) != lastItemCount) standSeconds = 0.0f;
+            return false;
+        case Task::TakeIngots:
+            if (full) return true;
+            if (TownTargets::SiftingOutputCount() > 0) standSeconds = 0.0f;
+            return arrived && standSeconds > ingotWaitSeconds;
+        case Task::Sell:
+            if (!Holds(stack, CollectableItemType::Ingot) &&
+                !(Holds(stack, CollectableItemType::Dirt) &&
+                  TownTargets::SaleAccepts(CollectableItemType::Dirt)))
+                return true;
+            // The truck left with a full load: the rest waits for its return, digging goes on meanwhile.
+            return !TownTargets::IsTruckWaitingForSale() && !full;
+        case Task::CollectMoney:
+            return TownTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f;
+        case Task::Leave:
+            return false;  // the level change itself ends it
+    }
+    return true;
+}
+
+std::optional<Vector3> AutoplayDriver::TargetOf(Task task) const {
+    switch (task) {
+        case Task::Wait:
+            // Wait where the next thing will happen: at the sifting output when there is one.
+            return TownTargets::SiftingOutputPoint() ? TownTargets::SiftingOutputPoint()
+                                                     : TownTargets::SalePoint();
+        case Task::Dig:
+            if (spotIndex < 0) return std::nullopt;
+            return spots[static_cast<std::size_t>(spotIndex)].position;
+        case Task::DropDirt:
+            return TownTargets::SiftingDropPoint();
+        case Task::TakeIngots:
+            return TownTargets::SiftingOutputPoint();
+        case Task::Sell:
+        case Task::CollectMoney:
+            return TownTargets::SalePoint();
+        case Task::Leave:
+            return TransitionPoint();
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector3> AutoplayDriver::TransitionPoint() const {
+    const DigForTreasureLevel* current = level.Get();
+    if (!current) return std::nullopt;
+    const LevelTransitionPoint* point = current->gameObject().GetComponentInChildren<LevelTransitionPoint>();
+    if (!point) return std::nullopt;
+    // Through its trigger, not to its edge: aim a little beyond its centre.
+    return point->transform().position() + Vector3(0.0f, 0.0f, 1.0f);
+}
+
+void AutoplayDriver::UpdateDigging(const CollectableStack* stack, float deltaTime) {
+    if (spotIndex < 0) return;
+    Spot& spot = spots[static_cast<std::size_t>(spotIndex)];
+    if (!arrived) return;
+    const PlayerDigController* digger = player->GetComponent<PlayerDigController>();
+    DiggableGround* ground = spot.ground.Get();
+    const bool digging = digger && ground && digger->HeldGround() == static_cast<IDiggableGround*>(ground) &&
+                         ground->AvailableForDig(digger->GetDigPosition());
+    idleDigSeconds = digging ? 0.0f : idleDigSeconds + deltaTime;
+    if (CountOf(stack) != lastItemCount) idleDigSeconds = 0.0f;
+    // Strikes that no longer move the ground (the feet stand a hair above a bottom that is already
+    // reached) count as idle too: the character would sink with any dig that changes the ground.
+    const float feet = player->transform().position().y;
+    if (feet < lowestFeet - 0.01f) {
+        lowestFeet = feet;
+        sinkSeconds = 0.0f;
+    } else {
+        sinkSeconds += deltaTime;
+    }
+    // The spot reached the bottom (or never took a dig): on to the next one.
+    if (idleDigSeconds > 0.75f || sinkSeconds > noSinkSeconds || !CanStillDig(spot)) {
+        spot.done = true;
+        ++spotsDone;
+        if (NearestSpot(player->transform().position())) {
+            const Task keep = currentTask;
+            StartTask(keep);
+        } else {
+            StartTask(Task::Wait);
+        }
+    }
+}
+
+bool AutoplayDriver::WalkTo(InputSystem& input, Vector3 target, float tolerance, float deltaTime) {
+    const Vector3 at = player->transform().position();
+    const float distance = FlatDistance(target, at);
+    if (distance <= tolerance) {
+        Lift(input);
+        return true;
+    }
+    if (arrived && distance <= tolerance * 2.0f) {
+        // Standing in place already (sinking into a hole moves the feet a little): stay.
+        Lift(input);
+        return true;
+    }
+    arrived = false;
+    standSeconds = 0.0f;
+
+    if (distance < bestDistance - 0.1f) {
+        bestDistance = distance;
+        noProgressSeconds = 0.0f;
+    } else {
+        noProgressSeconds += deltaTime;
+    }
+    const float radius = JoystickRadius();
+    if (detourSeconds > 0.0f) {
+        detourSeconds -= deltaTime;
+        Steer(input, detourOffset * radius);
+        return false;
+    }
+    const Vector2 direction = ScreenDirectionFor(Flat(target - at) / distance);
+    if (noProgressSeconds > stuckSeconds) {
+        // Something stands in the way: go sideways for a moment, alternating sides.
+        noProgressSeconds = 0.0f;
+        bestDistance = std::numeric_limits<float>::max();
+        const float side = (static_cast<int>(taskSeconds) % 2 == 0) ? 1.0f : -1.0f;
+        detourOffset = glm::normalize(Vector2(-direction.y, direction.x) * side - direction * 0.3f);
+        detourSeconds = 0.8f;
+        Steer(input, detourOffset * radius);
+        return false;
+    }
+    // Full stick until close, then ease off so the character stops on the spot.
+    const float strength = std::clamp(distance / 1.5f, 0.35f, 1.0f);
+    Steer(input, direction * (radius * strength));
+    return false;
+}
+
+void AutoplayDriver::Steer(InputSystem& input, Vector2 screenOffset) {
+    if (!fingerDown) {
+        input.QueueFingerDown(finger, joystickCentre);
+        fingerDown = true;
+        framesSincePress = 0;
+        return;  // the joystick takes its centre this frame; the direction follows next frame
+    }
+    // The game may drop a drag under way (a reset when it held the character); a real finger would be
+    // lifted and put down again.
+    const AInputManager* manager = player ? player->GetComponent<AInputManager>() : nullptr;
+    if (++framesSincePress > 2 && manager && !manager->IsGettingInput()) {
+        Lift(input);
+        return;
+    }
+    input.QueueFingerMove(finger, joystickCentre + screenOffset);
+}
+
+void AutoplayDriver::Lift(InputSystem& input) {
+    if (!fingerDown) return;
+    input.QueueFingerUp(finger);
+    fingerDown = false;
+}
+
+Vector2 AutoplayDriver::ScreenDirectionFor(Vector3 worldDirection) const {
+    // The input is read in the camera's frame: find the stick direction whose ground projection points
+    // along worldDirection.
+    const Quaternion view =
+        CameraController::Instance ? CameraController::Instance->transform().rotation() : Math::identity;
+    const Vector3 right = Flat(view * Math::right);
+    const Vector3 forward = Flat(view * Math::forward);
+    const float det = right.x * forward.z - right.z * forward.x;
+    Vector2 stick(worldDirection.x, worldDirection.z);
+    if (std::abs(det) > 1e-5f) {
+        stick = Vector2((worldDirection.x * forward.z - worldDirection.z * forward.x) / det,
+                        (right.x * worldDirection.z - right.z * worldDirection.x) / det);
+    }
+    const float length = glm::length(stick);
+    return length > 1e-6f ? stick / length : Vector2(0.0f, 1.0f);
+}
+
+float AutoplayDriver::JoystickRadius() const {
+    const auto* joystick = player ? player->GetComponent<ContinuousDynamicJoystickInputManager>() : nullptr;
+    // Past the rim the joystick's centre is dragged along, which is harmless: the direction stays.
+    const float radius = joystick ? joystick->joystickMaxDistance : 100.0f * Screen::height() / 1080.0f;
+    return std::max(radius, 1.0f);
+}

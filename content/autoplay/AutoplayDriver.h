@@ -1,0 +1,101 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/gameplay/stack/CollectableStack.h"
+#include "platform/engine/Ref.h"
+#include "platform/input/InputDriver.h"
+#include "platform/math/Math.h"
+
+class DigForTreasureLevel;
+class DiggableGround;
+class GameObject;
+
+// Plays the game the way a person would, through the same touches a finger makes: one finger on the
+// floating joystick steers the character toward the current target, lifting the finger stops it.
+//
+// The round: walk to the nearest ground spot that can still be dug, stand still and dig until the stack
+// is full (or the spot reaches the bottom and the next one is chosen), carry the dirt to the sifting
+// tank, take the ingots from its output, load them onto the truck, stand at the sale area to collect the
+// money when the truck is back, and once every ground of the level is dug out and nothing is left to
+// carry, walk through the level's transition point. Buildings that are not there (not revealed, not
+// built yet) are simply left out of the round. Whenever the game holds the character (a level change,
+// a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
+// proceed.
+//
+// Made while the game scene runs (needs a live Engine); main thread only.
+class AutoplayDriver final : public InputDriver {
+public:
+    enum class Task { Wait, Dig, DropDirt, TakeIngots, Sell, CollectMoney, Leave };
+
+    static constexpr float arriveDistance = 0.3f;      // metres: close enough to a dig spot
+    static constexpr float areaArriveDistance = 0.6f;  // metres from a building area's centre
+    static constexpr float spotSpacing = 1.0f;         // metres between the dig spots tried on a ground
+    static constexpr float stuckSeconds = 1.5f;        // no progress for this long: step round the obstacle
+    static constexpr float dropTimeout = 6.0f;         // seconds at the tank without an item leaving
+    static constexpr float ingotWaitSeconds = 2.0f;    // at the output with nothing coming: move on
+    static constexpr float giveUpSeconds = 20.0f;      // at a building with nothing changing: choose again
+    static constexpr float noSinkSeconds = 3.0f;       // digging without the ground giving way: next spot
+
+    AutoplayDriver();
+
+    Task task() const { return currentTask; }
+    static const char* TaskName(Task task);
+    // The level's grounds have no spot left that the player can dig.
+    bool IsLevelDugOut() const { return levelDugOut; }
+    int spotsDug() const { return spotsDone; }
+    // Where the character is heading for the current task (world), if anywhere.
+    std::optional<Vector3> CurrentTarget() const { return TargetOf(currentTask); }
+
+protected:
+    void FeedFrame(InputSystem& input) override;
+
+private:
+    struct Spot {
+        Ref<DiggableGround> ground;
+        Vector3 position{0.0f};  // world, on the ground's top as built
+        bool done = false;
+    };
+
+    void RefreshLevel();
+    void ChooseTask(const CollectableStack* stack);
+    bool IsTaskDone(const CollectableStack* stack);
+    Spot* NearestSpot(Vector3 from);
+    bool CanStillDig(const Spot& spot) const;
+    std::optional<Vector3> TargetOf(Task task) const;
+    std::optional<Vector3> TransitionPoint() const;
+    void UpdateDigging(const CollectableStack* stack, float deltaTime);
+    // Steers toward target; true once there (the finger is lifted then).
+    bool WalkTo(InputSystem& input, Vector3 target, float tolerance, float deltaTime);
+    void Steer(InputSystem& input, Vector2 screenOffset);
+    void Lift(InputSystem& input);
+    Vector2 ScreenDirectionFor(Vector3 worldDirection) const;
+    float JoystickRadius() const;
+    void StartTask(Task task);
+
+    Ref<GameObject> player;
+    Ref<DigForTreasureLevel> level;
+    std::vector<Spot> spots;
+    int spotIndex = -1;
+    int spotsDone = 0;
+    bool levelDugOut = false;
+
+    Task currentTask = Task::Wait;
+    float taskSeconds = 0.0f;   // since the task began
+    float standSeconds = 0.0f;  // since the character arrived where the task is done
+    float noProgressSeconds = 0.0f;
+    float idleDigSeconds = 0.0f;    // standing on the spot without a dig going on
+    float unchangedSeconds = 0.0f;  // at the task's place with the stack unchanged
+    float sinkSeconds = 0.0f;       // standing on the spot without sinking any deeper
+    float lowestFeet = 0.0f;        // the lowest the feet went on this spot
+    float detourSeconds = 0.0f;     // going round an obstacle
+    Vector2 detourOffset{0.0f, 0.0f};
+    float bestDistance = 0.0f;
+    int lastItemCount = 0;
+    bool arrived = false;
+
+    bool fingerDown = false;
+    int framesSincePress = 0;
+    Vector2 joystickCentre{540.0f, 500.0f};
+};

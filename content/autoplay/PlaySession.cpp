@@ -1,0 +1,113 @@
+#include "content/autoplay/PlaySession.h"
+
+#include <chrono>
+#include <ctime>
+#include <system_error>
+
+#include "content/autoplay/AutoplayDriver.h"
+#include "content/autoplay/PlayStatistics.h"
+#include "content/data/GameTuning.h"
+#include "content/scenes/GameScene.h"
+#include "content/scenes/LoadingScene.h"
+#include "content/scenes/StartScene.h"
+#include "game/framework/save/SaveController.h"
+#include "game/framework/save/SaveManager.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/storage/KeyValueStore.h"
+
+PlaySession::PlaySession(PlaySessionSettings sessionSettings) : settings(std::move(sessionSettings)) {}
+
+PlaySession::~PlaySession() {
+    Close();
+    if (KeyValueStore::Current() == store.get()) KeyValueStore::SetCurrent(nullptr);
+}
+
+bool PlaySession::Fail(const std::string& text) {
+    errorText = text;
+    Log::Error("PlaySession: " + text);
+    return false;
+}
+
+bool PlaySession::Start() {
+    if (engine_) return Fail("Start called twice");
+    if (Engine::Exists()) return Fail("another Engine is running; one session at a time");
+    const std::filesystem::path contentDir =
+        settings.contentDir.empty() ? GameTuning::DefaultDirectory() : settings.contentDir;
+    // Load logged which file and field is wrong.
+    if (!GameTuning::Load(contentDir))
+        return Fail("the tuning in " + contentDir.string() + " cannot be read");
+
+    // Without a folder of its own, a session in memory still needs one for the files the stand-ins write.
+    std::string dataDir = settings.dataDir;
+    if (dataDir.empty() && settings.inMemoryStore)
+        dataDir = (std::filesystem::temp_directory_path() / "digsite-session").string();
+    if (dataDir.empty()) return Fail("no data directory given for the store");
+    std::error_code error;
+    std::filesystem::create_directories(dataDir, error);
+    if (error) return Fail("cannot create the data directory " + dataDir + ": " + error.message());
+    if (settings.inMemoryStore) {
+        store = KeyValueStore::InMemory();
+    } else {
+        storeFile = (std::filesystem::path(dataDir) / "store.sqlite").string();
+        store = KeyValueStore::Open(storeFile);
+        if (!store) return Fail("cannot open the store " + storeFile);
+    }
+    existed = store->HasKey(SaveManager::saveKey);
+
+    engine_ = std::make_unique<Engine>();
+    KeyValueStore::SetCurrent(store.get());
+    Application::SetPersistentDataPath(dataDir);
+    RegisterStartScene();
+    RegisterLoadingScene();
+    RegisterGameScene();
+    stats = std::make_unique<PlayStatistics>();
+    SceneManager::LoadScene(startSceneBuildIndex);
+    while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex && frames < maxStartFrames)
+        Step();
+    if (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex)
+        return Fail("the game scene was not reached within " + std::to_string(maxStartFrames) + " frames");
+    Step();  // the game scene's objects start in the frame after its activation
+    if (!SaveManager::Instance) return Fail("the game scene has no SaveManager");
+    inGame = true;
+    if (settings.autoplay) autoplay = std::make_unique<AutoplayDriver>();
+    return true;
+}
+
+namespace {
+
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) * 1e-6;
+}
+
+}  // namespace
+
+double PlaySession::Step() {
+    if (!engine_) return 0.0;
+    const double cpuBegin = ThreadCpuMs();
+    const auto begin = std::chrono::steady_clock::now();
+    engine_->Step(frameSeconds);
+    if (stats) stats->Sample();
+    const auto end = std::chrono::steady_clock::now();
+    lastCpuMs = ThreadCpuMs() - cpuBegin;
+    ++frames;
+    return std::chrono::duration<double, std::milli>(end - begin).count();
+}
+
+void PlaySession::SaveNow() {
+    if (!engine_) return;
+    if (SaveController* saves = SaveController::Instance.Get()) saves->Save();
+}
+
+void PlaySession::Close() {
+    if (!engine_) return;
+    if (inGame) SaveNow();
+    if (stats) stats->Freeze();
+    // The driver lets go of the Engine's input before it goes; the counters stay for the summary.
+    autoplay.reset();
+    engine_.reset();
+    inGame = false;
+}

@@ -1,0 +1,78 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Engine.h"
+
+class AutoplayDriver;
+class KeyValueStore;
+class PlayStatistics;
+
+// How a run of the game is set up: where its save lives, where its tuning is read, and whether the
+// autoplay driver plays it.
+struct PlaySessionSettings {
+    // The store file "store.sqlite" and the stand-ins' files live here (created when missing); empty with
+    // an in-memory store: a folder under the system's temp directory.
+    std::string dataDir;
+    std::filesystem::path contentDir;  // the tuning files; empty: the source tree's content/data
+    bool autoplay = false;
+    bool inMemoryStore = false;  // no store file (benchmarks): every run starts from a fresh save
+};
+
+// One run of the whole game on a fixed 60 fps step, for the `digsite play` host, the tests and the
+// benchmarks: reads the tuning, opens the store, makes the Engine, registers the three scenes and goes
+// through the start-up and loading scenes into the game scene. Step() runs one frame and reports its
+// wall-clock cost. Close() (also run by the destructor) writes a last save cycle so the next run goes on
+// from here, then tears the Engine down before the store goes. Main thread only; one at a time, since
+// the Engine is one per process.
+class PlaySession {
+public:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+    // The loading scene waits at most about 9 s (bar, full-bar hold, fetcher time-outs); more is a fault.
+    static constexpr int maxStartFrames = 60 * 30;
+
+    explicit PlaySession(PlaySessionSettings settings);
+    ~PlaySession();
+    PlaySession(const PlaySession&) = delete;
+    PlaySession& operator=(const PlaySession&) = delete;
+
+    // Everything up to the first frame of the game scene. False (with the reason logged and kept in
+    // error()) when the tuning, the store or the scenes fail.
+    bool Start();
+    // One frame of frameSeconds; the wall-clock milliseconds it took.
+    double Step();
+    // The main thread's CPU time of the last Step, in milliseconds: the frame's own cost without the
+    // time the machine gave to other processes meanwhile.
+    double lastFrameCpuMs() const { return lastCpuMs; }
+    // A save cycle now, written to the store.
+    void SaveNow();
+    // SaveNow, then the Engine goes; the store stays open until the session goes.
+    void Close();
+
+    bool started() const { return engine_ != nullptr && inGame; }
+    const std::string& error() const { return errorText; }
+    const std::string& storePath() const { return storeFile; }
+    bool saveExisted() const { return existed; }  // the store held a save when the session started
+    double gameSeconds() const { return frames * frameSeconds; }
+    long long frameCount() const { return frames; }
+
+    Engine* engine() const { return engine_.get(); }
+    AutoplayDriver* driver() const { return autoplay.get(); }
+    const PlayStatistics& statistics() const { return *stats; }
+
+private:
+    bool Fail(const std::string& text);
+
+    PlaySessionSettings settings;
+    std::unique_ptr<KeyValueStore> store;
+    std::unique_ptr<Engine> engine_;
+    std::unique_ptr<PlayStatistics> stats;
+    std::unique_ptr<AutoplayDriver> autoplay;
+    std::string errorText;
+    std::string storeFile;
+    bool existed = false;
+    bool inGame = false;
+    long long frames = 0;
+    double lastCpuMs = 0.0;
+};

@@ -1,0 +1,78 @@
+#include "content/autoplay/PlayStatistics.h"
+
+#include "game/flow/GameManager.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/events/GameEvents.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/gameplay/collectables/CollectableItemType.h"
+#include "game/gameplay/player/PlayerCharacter.h"
+#include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/TownController.h"
+#include "game/town/buildings/Building.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+
+PlayStatistics::PlayStatistics()
+    : truckConnection(
+          EventManager::Get<SalesTruckStartToMove>().Connect(this, &PlayStatistics::OnSalesTruckStartToMove)),
+      levelConnection(EventManager::Get<LevelTransitionCompleted>().Connect(
+          this, &PlayStatistics::OnLevelTransitionCompleted)) {}
+
+void PlayStatistics::Sample() {
+    const SaveManager* save = SaveManager::Instance.Get();
+    if (!save) return;
+    const int money = save->GetCurrentCurrencyAmount();
+    if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
+    lastMoney = money;
+}
+
+void PlayStatistics::Freeze() {
+    frozen.reset();
+    frozen = Snapshot();
+}
+
+PlaySnapshot PlayStatistics::Snapshot() const {
+    if (frozen) return *frozen;
+    PlaySnapshot snapshot;
+    if (const SaveManager* save = SaveManager::Instance.Get()) {
+        snapshot.levelCounter = save->state.levelCounter;
+        snapshot.levelID = save->state.lastLevelID;
+        snapshot.money = save->GetCurrentCurrencyAmount();
+    }
+    if (const CollectableStack* stack = FindPlayerStack()) {
+        snapshot.stackCount = stack->ItemCount();
+        snapshot.stackCapacity = stack->StackCapacity();
+    }
+    return snapshot;
+}
+
+GameObject* PlayStatistics::FindPlayer() {
+    const GameManager* game = GameManager::Instance.Get();
+    PlayerCharacter* player = game ? game->PlayerCharacter() : nullptr;
+    return player ? &player->gameObject() : nullptr;
+}
+
+CollectableStack* PlayStatistics::FindPlayerStack() {
+    GameObject* player = FindPlayer();
+    return player ? player->GetComponentInChildren<CollectableStack>() : nullptr;
+}
+
+void PlayStatistics::OnSalesTruckStartToMove() {
+    ++truckSalesCount;
+    if (firstSaleAt < 0.0) firstSaleAt = Time::time();
+    // A truck leaves the moment its load is full: count the ingots of the full loads.
+    const TownController* town = TownController::Instance.Get();
+    if (!town) return;
+    for (const Building* building : town->GetBuildingsByBuildingID(BuildingID::Sale)) {
+        for (const CollectableStack* stack :
+             building->gameObject().GetComponentsInChildren<CollectableStack>(true)) {
+            if (!stack->HasCapacity())
+                ingotsSoldCount += stack->GetItemAmountByType(CollectableItemType::Ingot);
+        }
+    }
+}
+
+void PlayStatistics::OnLevelTransitionCompleted() {
+    ++levelChangeCount;
+    if (firstLevelChangeAt < 0.0) firstLevelChangeAt = Time::time();
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <optional>
+
+#include "game/framework/events/ScopedConnection.h"
+#include "game/gameplay/stack/CollectableStack.h"
+
+class GameObject;
+
+// What one moment of play looks like from outside: the saved progress and the player's stack.
+struct PlaySnapshot {
+    int levelCounter = 0;
+    int levelID = 0;
+    int money = 0;
+    int stackCount = 0;
+    int stackCapacity = 0;
+};
+
+// Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
+// ingots they carried, the money that came in (spending is not subtracted) and the level changes. It
+// listens to the game's events and samples the money once per frame (Sample).
+class PlayStatistics {
+public:
+    PlayStatistics();
+
+    // Once per frame, after the step: picks up money changes.
+    void Sample();
+    // The live game's values; after Freeze, the values it had then.
+    PlaySnapshot Snapshot() const;
+    // Keeps the current values for Snapshot, for when the game is gone.
+    void Freeze();
+
+    int truckSales() const { return truckSalesCount; }
+    int ingotsSold() const { return ingotsSoldCount; }
+    int moneyEarned() const { return moneyEarnedAmount; }
+    int levelChanges() const { return levelChangeCount; }
+    // Game seconds from the session start to the first truck departure and the first level change; -1
+    // until they happen.
+    double firstSaleSeconds() const { return firstSaleAt; }
+    double firstLevelChangeSeconds() const { return firstLevelChangeAt; }
+
+    // The player's character and its stack in the running game scene, or nullptr.
+    static GameObject* FindPlayer();
+    static CollectableStack* FindPlayerStack();
+
+private:
+    void OnSalesTruckStartToMove();
+    void OnLevelTransitionCompleted();
+
+    int truckSalesCount = 0;
+    int ingotsSoldCount = 0;
+    int moneyEarnedAmount = 0;
+    int levelChangeCount = 0;
+    int lastMoney = -1;
+    double firstSaleAt = -1.0;
+    double firstLevelChangeAt = -1.0;
+    std::optional<PlaySnapshot> frozen;
+    ScopedConnection truckConnection;
+    ScopedConnection levelConnection;
+};

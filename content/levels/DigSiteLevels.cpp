@@ -1,0 +1,256 @@
+#include "content/levels/DigSiteLevels.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/ground/GroundMeshBuilder.h"
+#include "content/items/ItemTemplates.h"
+#include "content/player/PlayerBuilder.h"
+#include "game/flow/DigForTreasureLevel.h"
+#include "game/flow/LevelTransitionPoint.h"
+#include "game/framework/save/SavableObject.h"
+#include "game/framework/save/SaveStateController.h"
+#include "game/gameplay/collectables/CollectableItem.h"
+#include "game/gameplay/collectables/UndergroundObject2.h"
+#include "game/gameplay/ground/DigArea.h"
+#include "game/gameplay/ground/DiggableAreaTriggerController.h"
+#include "game/gameplay/ground/DiggableGround.h"
+#include "game/gameplay/ground/DiggableGroundDirtSpawner.h"
+#include "platform/engine/GameObject.h"
+#include "platform/mesh/MeshFilter.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Softer ground is lighter; the colour also tints the dig particles.
+constexpr Color soil{0.62f, 0.46f, 0.28f, 1.0f};
+constexpr Color clay{0.55f, 0.36f, 0.22f, 1.0f};
+constexpr Color gravel{0.45f, 0.42f, 0.38f, 1.0f};
+constexpr Color rock{0.35f, 0.33f, 0.32f, 1.0f};
+
+Color ColourFor(int hardness) {
+    switch (hardness) {
+        case 0:
+            return soil;
+        case 1:
+            return clay;
+        case 2:
+            return gravel;
+        default:
+            return rock;
+    }
+}
+
+// Grounds of one level stand side by side along x, centred, with a 2 m walkway between them.
+std::vector<DigSiteGround> Row(const std::vector<int>& hardnesses, float halfExtent) {
+    std::vector<DigSiteGround> grounds;
+    const float pitch = 2.0f * halfExtent + 2.0f;
+    const float first = -0.5f * pitch * static_cast<float>(hardnesses.size() - 1);
+    for (std::size_t i = 0; i < hardnesses.size(); ++i) {
+        DigSiteGround ground;
+        ground.areaId = static_cast<int>(i) + 1;
+        ground.centre = Vector3(first + pitch * static_cast<float>(i), 0.0f, DigSiteLevels::groundBandZ);
+        ground.halfExtent = halfExtent;
+        ground.hardness = hardnesses[i];
+        ground.colour = ColourFor(hardnesses[i]);
+        grounds.push_back(ground);
+    }
+    return grounds;
+}
+
+std::vector<DigSiteLevel> MakeLevels() {
+    using Pools::Types;
+    std::vector<DigSiteLevel> levels;
+    // The first level is the smallest: its first change comes after about ten minutes of play.
+    levels.push_back(
+        {1,
+         "Beach",
+         Row({0, 0}, 2.5f),
+         {{Types::Junk, 0, {1.0f, 0.5f}, 0.45f, 1}, {Types::Money, 1, {-1.0f, -0.5f}, 0.45f, 25}}});
+    levels.push_back({2,
+                      "Quarry",
+                      Row({0, 1}, 3.0f),
+                      {{Types::Junk, 0, {0.0f, 1.0f}, 0.45f, 1},
+                       {Types::GateKey, 1, {1.0f, 0.0f}, 0.5f, 1},
+                       {Types::Money, 1, {-1.0f, -1.0f}, 0.45f, 40}}});
+    levels.push_back({3,
+                      "Canyon",
+                      Row({1, 1, 2}, 3.0f),
+                      {{Types::Junk, 0, {0.5f, 0.5f}, 0.45f, 1},
+                       {Types::Junk, 2, {-1.0f, 1.0f}, 0.5f, 1},
+                       {Types::GateKey, 1, {0.0f, 0.0f}, 0.5f, 1},
+                       {Types::Money, 2, {1.0f, -1.0f}, 0.45f, 60}}});
+    levels.push_back({4,
+                      "Glacier",
+                      Row({1, 2, 2}, 3.0f),
+                      {{Types::Junk, 1, {0.0f, 0.5f}, 0.5f, 1},
+                       {Types::Junk, 2, {1.0f, -1.0f}, 0.5f, 1},
+                       {Types::GateKey, 0, {-1.0f, 0.0f}, 0.5f, 1},
+                       {Types::Money, 0, {1.0f, 1.0f}, 0.45f, 80}}});
+    levels.push_back({5,
+                      "Volcano",
+                      Row({2, 2, 3}, 3.0f),
+                      {{Types::Junk, 0, {1.0f, 0.0f}, 0.5f, 1},
+                       {Types::Junk, 1, {-1.0f, -1.0f}, 0.5f, 1},
+                       {Types::Junk, 2, {0.0f, 1.0f}, 0.6f, 1},
+                       {Types::GateKey, 2, {-1.0f, 0.5f}, 0.6f, 1},
+                       {Types::Money, 1, {1.0f, 1.0f}, 0.5f, 120}}});
+    return levels;
+}
+
+GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, float maxZ) {
+    GameObject& floor = GameObject::Create("Floor", parent);
+    floor.SetLayer(PlayerLayers::normalGround);
+    constexpr float thickness = 1.0f;
+    floor.transform().SetLocalPosition(
+        Vector3(0.5f * (minX + maxX), -0.5f * thickness, 0.5f * (minZ + maxZ)));
+    floor.AddComponent<BoxCollider>().SetSize(Vector3(maxX - minX, thickness, maxZ - minZ));
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}});
+    return floor;
+}
+
+// The walkable floor of the level with openings where the grounds lie (all grounds share the band's
+// z range), so the probe meets the dug surface and not a floor over it.
+void BuildFloor(Transform& parent, const std::vector<DigSiteGround>& grounds) {
+    using L = DigSiteLevels;
+    if (grounds.empty()) {
+        FloorPiece(parent, -L::floorHalfWidth, L::floorHalfWidth, L::floorNearZ, L::floorFarZ);
+        return;
+    }
+    float bandMin = grounds.front().centre.z - grounds.front().halfExtent;
+    float bandMax = grounds.front().centre.z + grounds.front().halfExtent;
+    std::vector<std::pair<float, float>> openings;
+    for (const DigSiteGround& ground : grounds) {
+        bandMin = std::min(bandMin, ground.centre.z - ground.halfExtent);
+        bandMax = std::max(bandMax, ground.centre.z + ground.halfExtent);
+        openings.emplace_back(ground.centre.x - ground.halfExtent, ground.centre.x + ground.halfExtent);
+    }
+    std::sort(openings.begin(), openings.end());
+    FloorPiece(parent, -L::floorHalfWidth, L::floorHalfWidth, L::floorNearZ, bandMin);
+    FloorPiece(parent, -L::floorHalfWidth, L::floorHalfWidth, bandMax, L::floorFarZ);
+    float x = -L::floorHalfWidth;
+    for (const auto& [from, to] : openings) {
+        if (from > x) FloorPiece(parent, x, from, bandMin, bandMax);
+        x = std::max(x, to);
+    }
+    if (x < L::floorHalfWidth) FloorPiece(parent, x, L::floorHalfWidth, bandMin, bandMax);
+}
+
+SavableObject& PrePlaced(GameObject& object, std::string guid) {
+    SavableObject* savable = object.GetComponent<SavableObject>();
+    if (!savable) savable = &object.AddComponent<SavableObject>();
+    savable->objectSaveData.guid = std::move(guid);
+    savable->objectSaveData.isPreplaced = true;
+    return *savable;
+}
+
+DiggableGround& BuildGround(Transform& parent, const DigSiteGround& spec, int levelID) {
+    GroundMeshSettings mesh;
+    mesh.name = "Ground" + std::to_string(spec.areaId);
+    mesh.cellsX = mesh.cellsZ =
+        std::max(1, static_cast<int>(std::lround(2.0f * spec.halfExtent / DigSiteLevels::gridSpacing)));
+    mesh.halfExtentX = mesh.halfExtentZ = spec.halfExtent;
+    mesh.depth = spec.depth + 0.5f;
+
+    GameObject& object = GameObject::Create(mesh.name, parent);
+    object.SetLayer(PlayerLayers::diggableGround);
+    object.transform().SetLocalPosition(spec.centre);
+    MeshFilter& filter = object.AddComponent<MeshFilter>();
+    filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
+    object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
+    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(spec.hardness), {}});
+    object.AddComponent<DigArea>().areaId = spec.areaId;
+    DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
+    // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.
+    spawner.minDirtAmount = 1;
+    spawner.maxDirtAmount = 4;
+    spawner.minDigAmountForSpawn = 0.5f;
+    spawner.maxDigAmountForSpawn = 60.0f;
+    PrePlaced(object, "level" + std::to_string(levelID) + "-ground" + std::to_string(spec.areaId));
+    DiggableGround& ground = object.AddComponent<DiggableGround>();
+    ground.groundHardness = spec.hardness;
+    ground.maxDigDepth = spec.depth;
+    ground.groundDimensions = Vector3(spec.halfExtent, 0.0f, spec.halfExtent);
+    ground.digParticleColor = spec.colour;
+
+    // The entry trigger over the area, a little above the top so the player's capsule is inside it.
+    GameObject& trigger = GameObject::Create("DigAreaTrigger", object.transform());
+    trigger.transform().SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
+    BoxCollider& box = trigger.AddComponent<BoxCollider>();
+    box.SetSize(Vector3(2.0f * spec.halfExtent, 1.5f, 2.0f * spec.halfExtent));
+    box.SetIsTrigger(true);
+    trigger.AddComponent<DiggableAreaTriggerController>();
+    return ground;
+}
+
+Template ItemTemplateFor(Pools::Types kind) {
+    switch (kind) {
+        case Pools::Types::GateKey:
+            return ItemTemplates::GateKey();
+        case Pools::Types::Money:
+            return ItemTemplates::Money();
+        default:
+            return ItemTemplates::Junk();
+    }
+}
+
+}  // namespace
+
+const std::vector<DigSiteLevel>& DigSiteLevels::All() {
+    static const std::vector<DigSiteLevel> levels = MakeLevels();
+    return levels;
+}
+
+std::vector<LevelOrderIndex> DigSiteLevels::Order() {
+    std::vector<LevelOrderIndex> order;
+    for (const DigSiteLevel& level : All()) order.push_back({level.levelID, level.name});
+    return order;
+}
+
+std::string DigSiteLevels::BuriedItemGuid(int levelID, int index) {
+    return "level" + std::to_string(levelID) + "-buried" + std::to_string(index);
+}
+
+Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
+    return Template("Level" + std::to_string(level.levelID) + gateMode, [level](GameObject& root) {
+        SaveStateController& scope = root.AddComponent<SaveStateController>();
+        // Loose items of the level are saved in its scope and spawned from their pools when it loads.
+        scope.objectSpawnInfos = ItemTemplates::SpawnInfos();
+        root.AddComponent<DigForTreasureLevel>().levelID = level.levelID;
+        std::vector<Ref<SavableObject>> prePlaced;
+
+        BuildFloor(root.transform(), level.grounds);
+        std::vector<Ref<DiggableGround>> grounds;
+        for (const DigSiteGround& spec : level.grounds) {
+            DiggableGround& ground = BuildGround(root.transform(), spec, level.levelID);
+            grounds.emplace_back(ground);
+            prePlaced.emplace_back(ground.gameObject().GetComponent<SavableObject>());
+        }
+
+        for (std::size_t i = 0; i < level.buried.size(); ++i) {
+            const BuriedItem& buried = level.buried[i];
+            if (buried.groundIndex < 0 || buried.groundIndex >= static_cast<int>(grounds.size())) continue;
+            Transform& ground = grounds[static_cast<std::size_t>(buried.groundIndex)]->transform();
+            GameObject& item = Instantiate(ItemTemplateFor(buried.kind), root.transform());
+            item.transform().SetLocalPosition(ground.localPosition() +
+                                              Vector3(buried.offset.x, -buried.depth, buried.offset.y));
+            item.AddComponent<UndergroundObject2>().ground = ground;
+            if (buried.kind == Pools::Types::Money)
+                item.GetComponent<CollectableItem>()->collectableItemData.value = buried.value;
+            prePlaced.emplace_back(PrePlaced(item, BuriedItemGuid(level.levelID, static_cast<int>(i))));
+        }
+        scope.prePlacedSavableObjects = std::move(prePlaced);
+
+        GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());
+        point.transform().SetLocalPosition({0.0f, 0.5f, transitionPointZ});
+        BoxCollider& trigger = point.AddComponent<BoxCollider>();
+        trigger.SetSize({4.0f, 2.0f, 1.0f});
+        trigger.SetIsTrigger(true);
+        Text& text = GameObject::Create("LevelText", point.transform()).AddComponent<Text>();
+        point.AddComponent<LevelTransitionPoint>().levelText = &text;
+    });
+}

@@ -1,0 +1,157 @@
+#include "content/town/SalesBuildingBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "game/framework/statemachine/StateController.h"
+#include "game/framework/upgrades/UpgradeTarget.h"
+#include "game/gameplay/collectables/MoneyStackCreator.h"
+#include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/buildings/PlayerInteractionArea.h"
+#include "game/town/buildings/WorkerInteractionArea.h"
+#include "game/town/sales/SalesBuilding.h"
+#include "game/town/sales/SalesBuildingSaveController.h"
+#include "game/town/sales/SalesBuildingUpgradeAreaUIHolderController.h"
+#include "game/town/sales/SalesTruckMovementController.h"
+#include "game/town/sales/SalesTruckTailgateController.h"
+#include "game/ui/hud/CollectableStackCapacityIndicator.h"
+#include "platform/engine/GameObject.h"
+#include "platform/paths/PathCreator.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using VelkStack::StackDimension;
+
+// Where the building stands in the town, and the truck's place at it.
+const Vector3 buildingPosition(14.0f, 0.0f, 0.0f);
+constexpr int exchangeSpeedLevels = 5;
+constexpr int sellCapacityLevels = 10;
+constexpr float bumperStepPerLevel = 0.25f;  // the bed grows by this per level, the bumper follows
+
+GameObject& Child(const char* name, GameObject& parent, Vector3 localPosition = Vector3(0.0f)) {
+    GameObject& child = GameObject::Create(name, parent.transform());
+    child.transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+template <class Area>
+Area& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition, Vector3 size) {
+    GameObject& object = Child(name, parent, localPosition);
+    BoxCollider& box = object.AddComponent<BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(Vector3(0.0f, size.y * 0.5f, 0.0f));
+    box.SetIsTrigger(true);
+    Area& area = object.AddComponent<Area>();
+    GameObject& ring = Child("Ring", object);
+    area.interactionAreaUIHolder = ring.transform();
+    area.scaleUpWhenEntered = true;
+    return area;
+}
+
+CollectableStack& Stack(const char* name, GameObject& parent, Vector3 localPosition,
+                        std::vector<VelkStack::StackDimensionLimitEntry> dimensions, Vector3 itemSize) {
+    CollectableStack& stack = Child(name, parent, localPosition).AddComponent<CollectableStack>();
+    stack.dimensions = std::move(dimensions);
+    stack.itemSize = itemSize;
+    stack.space = 0.02f;
+    return stack;
+}
+
+SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sales) {
+    GameObject& truck = Child("Truck", building);
+    SalesTruckMovementController& movement = truck.AddComponent<SalesTruckMovementController>();
+    movement.exchangePointDistanceAlongPath = 0.5f;
+    movement.distOffsetRotation = 1.0f;
+
+    GameObject& fronts = Child("Fronts", truck, Vector3(0.0f, 0.0f, 2.0f));
+    movement.truckFrontsHolder = fronts.transform();
+    for (int level = 1; level <= exchangeSpeedLevels; ++level) {
+        GameObject& front = Child(("Front" + std::to_string(level)).c_str(), fronts);
+        front.SetActive(level == 1);
+        movement.truckFronts.emplace_back(front);
+    }
+
+    GameObject& bed = Child("Bed", truck);
+    movement.truckBed = bed.transform();
+    GameObject& bumper = Child("Bumper", truck, Vector3(0.0f, 0.0f, -2.0f));
+    movement.truckBumperPartsHolder = bumper.transform();
+    GameObject& bumperPoints = Child("BumperPoints", truck);
+    for (int level = 2; level <= sellCapacityLevels; ++level) {
+        const float z = -2.0f - bumperStepPerLevel * static_cast<float>(level);
+        GameObject& point =
+            Child(("BumperLevel" + std::to_string(level)).c_str(), bumperPoints, Vector3(0.0f, 0.0f, z));
+        movement.truckBackBumperUpgradePoints.emplace_back(point.transform());
+    }
+
+    GameObject& tailgate = Child("Tailgate", bumper);
+    truck.AddComponent<SalesTruckTailgateController>().truckTailgate = tailgate.transform();
+
+    // Ingots lie two wide and five deep on the bed, in layers; the money pile sits on the same bed.
+    const Vector3 ingotSize(0.4f, 0.2f, 0.3f);
+    sales.salesStack = Stack(
+        "Load", truck, Vector3(0.3f, 0.8f, -1.6f),
+        {{StackDimension::Width, 2}, {StackDimension::Depth, 5}, {StackDimension::Height, 0}}, ingotSize);
+    CollectableStack& pile =
+        Stack("MoneyPile", truck, Vector3(0.3f, 0.8f, -1.6f),
+              {{StackDimension::Width, 2}, {StackDimension::Depth, 5}, {StackDimension::Height, 0}},
+              Vector3(0.4f, 0.05f, 0.3f));
+    pile.SetStackCapacity(2000);
+    sales.moneyStack = pile;
+    return movement;
+}
+
+void BuildPath(GameObject& building, SalesTruckMovementController& truck) {
+    // Round the back of the building and home again, on the town's floor; at the end the truck jumps back
+    // to its place.
+    PathCreator& path = Child("TruckPath", building).AddComponent<PathCreator>();
+    path.SetPolyline({Vector3(0.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 8.0f), Vector3(5.0f, 0.0f, 8.0f),
+                      Vector3(5.0f, 0.0f, -16.0f), Vector3(-3.0f, 0.0f, -16.0f),
+                      Vector3(-3.0f, 0.0f, -8.0f)});
+    truck.salesTruckPath = path;
+}
+
+}  // namespace
+
+void BuildSalesBuilding(GameObject& town) {
+    GameObject& building = Child("SalesBuilding", town, buildingPosition);
+    building.AddComponent<UpgradeTarget>().upgradeTargetID = "SalesBuilding";
+    building.AddComponent<MoneyStackCreator>();
+    building.AddComponent<StateController>();
+    SalesBuilding& sales = building.AddComponent<SalesBuilding>();
+    sales.buildingID = BuildingID::Sale;
+    sales.acceptedCollectableTypes = {CollectableItemType::Ingot, CollectableItemType::Gem};
+    building.AddComponent<SalesBuildingSaveController>();
+
+    sales.buildingCameraPoint = Child("CameraPoint", building, Vector3(-6.0f, 9.0f, -8.0f)).transform();
+    sales.buildingCameraPointForTutorial =
+        Child("TutorialCameraPoint", building, Vector3(-6.0f, 11.0f, -10.0f)).transform();
+    sales.buildingTutorialIndicatorPoint =
+        Child("TutorialIndicatorPoint", building, Vector3(0.0f, 4.0f, -3.0f)).transform();
+
+    SalesTruckMovementController& truck = BuildTruck(building, sales);
+    sales.salesTruckMovementController = truck;
+    BuildPath(building, truck);
+
+    sales.playerInteractionAreaForSale = TriggerArea<PlayerInteractionArea>(
+        "SaleArea", building, Vector3(0.0f, 0.0f, -4.0f), Vector3(2.5f, 2.0f, 2.0f));
+    sales.workerInteractionAreaForSale = TriggerArea<WorkerInteractionArea>(
+        "WorkerSaleArea", building, Vector3(2.5f, 0.0f, -4.0f), Vector3(2.0f, 2.0f, 2.0f));
+
+    PlayerInteractionArea& pad = TriggerArea<PlayerInteractionArea>(
+        "UpgradePad", building, Vector3(-4.0f, 0.0f, -4.0f), Vector3(2.0f, 2.0f, 2.0f));
+    sales.playerInteractionAreaForUpgrade = pad;
+    GameObject& labels = Child("PadLabels", pad.gameObject(), Vector3(0.0f, 0.05f, 0.0f));
+    auto& labelHolder = labels.AddComponent<SalesBuildingUpgradeAreaUIHolderController>();
+    labelHolder.upgradeText = Child("UpgradeText", labels);
+    labelHolder.waitForTruckText = Child("WaitForTruckText", labels);
+    sales.upgradeAreaUIHolderController = labelHolder;
+
+    GameObject& capacityLabel = Child("CapacityLabel", building, Vector3(0.0f, 3.0f, -1.0f));
+    Text& text = capacityLabel.AddComponent<Text>();
+    auto& indicator = capacityLabel.AddComponent<CollectableStackCapacityIndicator>();
+    indicator.collectableStack = sales.salesStack;
+    indicator.capacityIndicatorText = text;
+    sales.salesStackCapacityIndicator = indicator;
+}

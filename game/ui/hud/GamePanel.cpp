@@ -1,0 +1,64 @@
+#include "game/ui/hud/GamePanel.h"
+
+#include <string>
+
+#include "game/framework/pool/PoolManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+
+const GamePanel::CurrencyCounter* GamePanel::GetCurrencyAmountHolder(CurrencyAmountHolderID holderID) const {
+    for (const CurrencyCounter& counter : currencyAmountHolders)
+        if (counter.holderID == holderID) return &counter;
+    return nullptr;
+}
+
+void GamePanel::SetCurrencyAmountText(CurrencyAmountHolderID holderID, int amount) {
+    const CurrencyCounter* counter = GetCurrencyAmountHolder(holderID);
+    if (!counter) return;
+    if (Text* text = counter->currencyAmountText.Get()) text->text = std::to_string(amount);
+}
+
+void GamePanel::CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType,
+                                  Vector3 worldPosition) {
+    const CurrencyCounter* counter = GetCurrencyAmountHolder(holderID);
+    RectTransform* icon = counter ? counter->currencyImage.Get() : nullptr;
+    const Camera* camera = Camera::main();
+    PoolManager* pools = PoolManager::Instance.Get();
+    if (!icon || !camera || !pools) return;
+    GameObject* image = pools->Spawn(poolType, &icon->transform());
+    if (!image) return;
+    RectTransform* rect = image->GetComponent<RectTransform>();
+    if (!rect) {
+        pools->Despawn(poolType, *image);
+        return;
+    }
+
+    // Anchored at the icon's centre, so flying there is moving the anchored position to zero. The offset
+    // is in the icon's own units: screen pixels over the icon's screen scale.
+    const Vector3 screenPoint = camera->WorldToScreenPoint(worldPosition);
+    const Rect iconOnScreen = icon->screenRect();
+    const Rect iconLocal = icon->rect();
+    const Vector2 scale(iconLocal.width > 0.0f ? iconOnScreen.width / iconLocal.width : 1.0f,
+                        iconLocal.height > 0.0f ? iconOnScreen.height / iconLocal.height : 1.0f);
+    const Vector2 offset = Vector2(screenPoint.x, screenPoint.y) - iconOnScreen.center();
+    rect->anchorMin = rect->anchorMax = Vector2(0.5f, 0.5f);
+    rect->anchoredPosition = Vector2(scale.x > 0.0f ? offset.x / scale.x : offset.x,
+                                     scale.y > 0.0f ? offset.y / scale.y : offset.y);
+    Tweens::KillAll(*rect);
+    Tweens::KillAll(image->transform());
+    image->transform().SetLocalScale(Vector3(1.0f));
+
+    const Ref<GameObject> flying(*image);
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(UiTweens::AnchorPos(*rect, Vector2(0.0f), flyingImageDuration).SetEase(Ease::InOutSine));
+    sequence.Insert(flyingImageShrinkDelay,
+                    Tweens::Scale(image->transform(), 0.0f, flyingImageDuration - flyingImageShrinkDelay)
+                        .SetEase(Ease::Linear));
+    sequence.OnComplete([flying, poolType] {
+        if (flying && PoolManager::Instance) PoolManager::Instance->Despawn(poolType, *flying);
+    });
+}

@@ -1,0 +1,614 @@
+#include "platform/window/sdl/GlRenderer.h"
+
+#define GL_GLEXT_PROTOTYPES 1
+#include <GL/gl.h>
+#include <GL/glext.h>
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <numbers>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/log/Log.h"
+#include "platform/mesh/Mesh.h"
+
+namespace {
+
+constexpr const char* solidVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in mat4 model;  // per instance, locations 1 to 4
+layout(location = 5) in vec4 instanceColor;
+uniform mat4 viewProjection;
+out vec3 worldPosition;
+flat out vec4 color;
+void main() {
+    vec4 world = model * vec4(position, 1.0);
+    worldPosition = world.xyz;
+    color = instanceColor;
+    gl_Position = viewProjection * world;
+}
+)";
+
+// Faces are flat: the normal comes from the screen-space slope of the position, turned to the viewer,
+// so dug ground needs no normals and shows its facets.
+constexpr const char* solidFragmentShader = R"(#version 330 core
+in vec3 worldPosition;
+flat in vec4 color;
+uniform vec3 cameraPosition;
+uniform vec3 lightDirection;
+out vec4 fragment;
+void main() {
+    vec3 normal = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
+    if (dot(normal, cameraPosition - worldPosition) < 0.0) normal = -normal;
+    float light = 0.5 + 0.5 * max(dot(normal, -lightDirection), 0.0);
+    fragment = vec4(color.rgb * light, color.a);
+}
+)";
+
+constexpr const char* quadVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+uniform mat4 transform;
+out vec2 textureUv;
+void main() {
+    textureUv = uv;
+    gl_Position = transform * vec4(position, 1.0);
+}
+)";
+
+constexpr const char* quadFragmentShader = R"(#version 330 core
+in vec2 textureUv;
+uniform sampler2D image;
+uniform vec4 color;
+out vec4 fragment;
+void main() {
+    fragment = texture(image, textureUv) * color;
+}
+)";
+
+GLuint Compile(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetShaderInfoLog(shader, sizeof info, nullptr, info);
+        Log::Error(std::string("Window: shader did not compile: ") + info);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint Link(const char* vertexSource, const char* fragmentSource) {
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+    if (!vertex || !fragment) return 0;
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char info[1024] = {};
+        glGetProgramInfoLog(program, sizeof info, nullptr, info);
+        Log::Error(std::string("Window: shaders did not link: ") + info);
+        glDeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
+// One drawn copy of a mesh: where it stands and its colour.
+struct Instance {
+    glm::mat4 model{1.0f};
+    glm::vec4 color{1.0f};
+};
+
+// Vertex positions and triangles on the GPU.
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    std::size_t vertexCount = 0;
+    std::uint64_t revision = ~0ull;
+    std::uint64_t topology = ~0ull;
+    std::weak_ptr<const Mesh> source;
+
+    void Release() {
+        glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &indexBuffer);
+        glDeleteVertexArrays(1, &vao);
+        vao = vertexBuffer = indexBuffer = 0;
+    }
+
+    void Upload(const std::vector<Vector3>& vertices, const std::vector<std::uint32_t>& triangles,
+                bool dynamic) {
+        if (!vao) {
+            glGenVertexArrays(1, &vao);
+            glGenBuffers(1, &vertexBuffer);
+            glGenBuffers(1, &indexBuffer);
+            glBindVertexArray(vao);
+            glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        }
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vector3));
+        if (vertices.size() == vertexCount && !triangles.empty() && indexCount > 0 &&
+            static_cast<std::size_t>(indexCount) == triangles.size()) {
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+            glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)), triangles.data(),
+                         GL_STATIC_DRAW);
+        }
+        vertexCount = vertices.size();
+        indexCount = static_cast<GLsizei>(triangles.size());
+    }
+
+    // count instances from the bound instance buffer, starting at instance first.
+    void DrawInstances(GLuint instanceBuffer, std::size_t first, GLsizei count) const {
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const auto stride = static_cast<GLsizei>(sizeof(Instance));
+        const std::size_t base = first * sizeof(Instance);
+        for (GLuint column = 0; column < 4; ++column) {
+            glEnableVertexAttribArray(1 + column);
+            glVertexAttribPointer(1 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<const void*>(base + column * sizeof(glm::vec4)));
+            glVertexAttribDivisor(1 + column, 1);
+        }
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, color)));
+        glVertexAttribDivisor(5, 1);
+        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
+    }
+};
+
+void AddQuad(std::vector<Vector3>& v, std::vector<std::uint32_t>& t, Vector3 a, Vector3 b, Vector3 c,
+             Vector3 d) {
+    const auto base = static_cast<std::uint32_t>(v.size());
+    v.insert(v.end(), {a, b, c, d});
+    t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void BuildCube(std::vector<Vector3>& v, std::vector<std::uint32_t>& t) {
+    const float h = 0.5f;
+    for (int axis = 0; axis < 3; ++axis) {
+        for (float side : {-h, h}) {
+            auto point = [&](float u, float w) {
+                Vector3 p;
+                p[axis] = side;
+                p[(axis + 1) % 3] = u;
+                p[(axis + 2) % 3] = w;
+                return p;
+            };
+            AddQuad(v, t, point(-h, -h), point(h, -h), point(h, h), point(-h, h));
+        }
+    }
+}
+
+// A sphere of radius 0.5 whose upper half is lifted by lift and lower half lowered by it: lift 0 is a
+// sphere, lift 0.5 the unit capsule (height 2).
+void BuildRound(std::vector<Vector3>& v, std::vector<std::uint32_t>& t, float lift) {
+    constexpr int rings = 12, segments = 16;
+    const float pi = std::numbers::pi_v<float>;
+    const auto base = static_cast<std::uint32_t>(v.size());
+    for (int ring = 0; ring <= rings; ++ring) {
+        const float polar = pi * static_cast<float>(ring) / rings;
+        const float y = 0.5f * std::cos(polar);
+        const float r = 0.5f * std::sin(polar);
+        for (int s = 0; s <= segments; ++s) {
+            const float angle = 2.0f * pi * static_cast<float>(s) / segments;
+            v.emplace_back(r * std::cos(angle), y + (ring <= rings / 2 ? lift : -lift), r * std::sin(angle));
+        }
+    }
+    for (int ring = 0; ring < rings; ++ring) {
+        for (int s = 0; s < segments; ++s) {
+            const std::uint32_t a = base + ring * (segments + 1) + s, b = a + segments + 1;
+            t.insert(t.end(), {a, b, a + 1, a + 1, b, b + 1});
+        }
+    }
+}
+
+// The game's winding: (b - a) x (c - a) points out of a triangle's front. The primitives are convex
+// round the origin, so out is away from it.
+void WindOutwards(const std::vector<Vector3>& v, std::vector<std::uint32_t>& t) {
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
+        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+        if (glm::dot(glm::cross(b - a, c - a), a + b + c) < 0.0f) std::swap(t[i + 1], t[i + 2]);
+    }
+}
+
+struct TextTexture {
+    GLuint texture = 0;
+    int width = 0;
+    int height = 0;
+    std::uint64_t lastUsed = 0;
+};
+
+}  // namespace
+
+struct GlRenderer::State {
+    GLuint solidProgram = 0;
+    GLuint quadProgram = 0;
+    GLint solidViewProjection = -1, solidCamera = -1, solidLight = -1;
+    GLuint instanceBuffer = 0;
+    std::size_t instanceCapacity = 0;
+    std::vector<Instance> instances;
+    GLint quadTransform = -1, quadColor = -1;
+    GLuint quadVao = 0, quadBuffer = 0;
+    GLuint whiteTexture = 0;
+    GpuMesh cube, sphere, capsule;
+    std::unordered_map<const Mesh*, GpuMesh> meshes;
+    std::map<int, TTF_Font*> fonts;  // by pixel size
+    std::map<std::pair<std::string, int>, TextTexture> texts;
+    std::string fontPath;
+    std::uint64_t frame = 0;
+    Vector3 camera{0.0f};
+
+    ~State() {
+        for (auto& [mesh, gpu] : meshes) gpu.Release();
+        cube.Release();
+        sphere.Release();
+        capsule.Release();
+        for (auto& [key, text] : texts) glDeleteTextures(1, &text.texture);
+        glDeleteTextures(1, &whiteTexture);
+        glDeleteBuffers(1, &quadBuffer);
+        glDeleteBuffers(1, &instanceBuffer);
+        glDeleteVertexArrays(1, &quadVao);
+        glDeleteProgram(solidProgram);
+        glDeleteProgram(quadProgram);
+        for (auto& [size, font] : fonts) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+
+    TTF_Font* Font(int pixels) {
+        auto found = fonts.find(pixels);
+        if (found != fonts.end()) return found->second;
+        TTF_Font* font = TTF_OpenFont(fontPath.c_str(), pixels);
+        if (!font) Log::Error("Window: font " + fontPath + " did not open: " + TTF_GetError());
+        fonts[pixels] = font;
+        return font;
+    }
+
+    const TextTexture* Text(const std::string& text, int pixels) {
+        auto key = std::make_pair(text, pixels);
+        auto found = texts.find(key);
+        if (found != texts.end()) {
+            found->second.lastUsed = frame;
+            return &found->second;
+        }
+        TTF_Font* font = Font(pixels);
+        if (!font) return nullptr;
+        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!rendered) return nullptr;
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(rendered);
+        if (!rgba) return nullptr;
+        TextTexture entry;
+        entry.width = rgba->w;
+        entry.height = rgba->h;
+        entry.lastUsed = frame;
+        glGenTextures(1, &entry.texture);
+        glBindTexture(GL_TEXTURE_2D, entry.texture);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     rgba->pixels);
+        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        SDL_FreeSurface(rgba);
+        return &texts.emplace(std::move(key), entry).first->second;
+    }
+
+    // Counters and timers change their text every frame: forget what was not drawn for a while.
+    void DropStaleTexts() {
+        if (frame % 120 != 0) return;
+        for (auto it = texts.begin(); it != texts.end();) {
+            if (frame - it->second.lastUsed < 120) {
+                ++it;
+                continue;
+            }
+            glDeleteTextures(1, &it->second.texture);
+            it = texts.erase(it);
+        }
+    }
+
+    GpuMesh* MeshFor(const std::shared_ptr<const Mesh>& mesh) {
+        GpuMesh& gpu = meshes[mesh.get()];
+        if (gpu.source.lock() != mesh) {  // a new mesh at a freed one's address
+            gpu.Release();
+            gpu = GpuMesh{};
+            gpu.source = mesh;
+        }
+        if (gpu.revision != mesh->revision() || gpu.topology != mesh->topologyRevision()) {
+            if (gpu.topology != mesh->topologyRevision()) gpu.indexCount = 0;  // triangles uploaded again
+            gpu.Upload(mesh->vertices(), mesh->triangles(), mesh->isDynamic());
+            gpu.revision = mesh->revision();
+            gpu.topology = mesh->topologyRevision();
+        }
+        return &gpu;
+    }
+
+    void DropDeadMeshes() {
+        for (auto it = meshes.begin(); it != meshes.end();) {
+            if (!it->second.source.expired()) {
+                ++it;
+                continue;
+            }
+            it->second.Release();
+            it = meshes.erase(it);
+        }
+    }
+
+    const GpuMesh& Primitive(DrawList::Shape shape) const {
+        return shape == DrawList::Shape::Box ? cube : shape == DrawList::Shape::Sphere ? sphere : capsule;
+    }
+
+    // Opaque solids: nearest first, so the depth test spares the pixels behind them, and stand-ins of
+    // one shape in a single instanced draw (a software renderer pays dearly per draw). Blended ones
+    // after, one by one in their order, without writing depth.
+    void DrawSolids(const std::vector<DrawList::Solid>& solids) {
+        instances.clear();
+        instances.reserve(solids.size());
+        std::vector<std::size_t> order;
+        order.reserve(solids.size());
+        for (std::size_t i = 0; i < solids.size(); ++i) {
+            instances.push_back({solids[i].model, glm::vec4(solids[i].color.r, solids[i].color.g,
+                                                            solids[i].color.b, solids[i].color.a)});
+            order.push_back(i);
+        }
+        if (instances.empty()) return;
+        auto distance = [&](std::size_t i) {
+            const glm::vec4 at = solids[i].model[3];
+            return glm::length(Vector3(at) - camera);
+        };
+        const auto firstBlended = std::stable_partition(
+            order.begin(), order.end(), [&](std::size_t i) { return solids[i].color.a >= 1.0f; });
+        // Meshes first by distance; primitives grouped by shape.
+        std::stable_sort(order.begin(), firstBlended, [&](std::size_t a, std::size_t b) {
+            const int shapeA = static_cast<int>(solids[a].shape), shapeB = static_cast<int>(solids[b].shape);
+            if (shapeA != shapeB) return shapeA < shapeB;
+            return distance(a) < distance(b);
+        });
+        std::vector<Instance> sorted;
+        sorted.reserve(order.size());
+        for (std::size_t i : order) sorted.push_back(instances[i]);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+        const auto bytes = static_cast<GLsizeiptr>(sorted.size() * sizeof(Instance));
+        if (sorted.size() > instanceCapacity) {
+            instanceCapacity = sorted.size() * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)),
+                         nullptr, GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sorted.data());
+
+        const auto opaqueCount = static_cast<std::size_t>(firstBlended - order.begin());
+        std::size_t at = 0;
+        while (at < opaqueCount) {
+            const DrawList::Solid& solid = solids[order[at]];
+            if (solid.shape == DrawList::Shape::Mesh) {
+                MeshFor(solid.mesh)->DrawInstances(instanceBuffer, at, 1);
+                ++at;
+                continue;
+            }
+            std::size_t end = at + 1;
+            while (end < opaqueCount && solids[order[end]].shape == solid.shape) ++end;
+            // Their back faces are never seen: culled, a floor box costs its top face only. Content
+            // meshes are drawn whole, whatever their winding.
+            glEnable(GL_CULL_FACE);
+            Primitive(solid.shape).DrawInstances(instanceBuffer, at, static_cast<GLsizei>(end - at));
+            glDisable(GL_CULL_FACE);
+            at = end;
+        }
+        if (at == order.size()) return;
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (; at < order.size(); ++at) {
+            const DrawList::Solid& solid = solids[order[at]];
+            const GpuMesh& gpu =
+                solid.shape == DrawList::Shape::Mesh ? *MeshFor(solid.mesh) : Primitive(solid.shape);
+            gpu.DrawInstances(instanceBuffer, at, 1);
+        }
+        glDisable(GL_BLEND);
+        glDepthMask(GL_TRUE);
+    }
+
+    void DrawQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, GLuint texture,
+                  const Color& color, const glm::mat4& transform) {
+        float data[4 * 5];
+        for (int i = 0; i < 4; ++i) {
+            data[i * 5 + 0] = corners[i].x;
+            data[i * 5 + 1] = corners[i].y;
+            data[i * 5 + 2] = corners[i].z;
+            data[i * 5 + 3] = uvs[i].x;
+            data[i * 5 + 4] = uvs[i].y;
+        }
+        glBindVertexArray(quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof data, data);
+        glUniformMatrix4fv(quadTransform, 1, GL_FALSE, &transform[0][0]);
+        glUniform4f(quadColor, color.r, color.g, color.b, color.a);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    }
+
+    void DrawElement(const DrawList::Element& element, const glm::mat4& transform) {
+        const Rect& r = element.screenRect;
+        if (element.kind == DrawList::Element::Kind::Image) {
+            // Filled from the left: the right edge moves in with the fill amount.
+            const float fill = element.fillAmount;
+            std::array<Vector3, 4> corners;
+            if (element.worldSpace) {
+                const auto& w = element.worldCorners;
+                corners = {w[0], w[0] + (w[1] - w[0]) * fill, w[3] + (w[2] - w[3]) * fill, w[3]};
+            } else {
+                const float right = r.xMin() + r.width * fill;
+                corners = {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(right, r.yMin(), 0.0f),
+                           Vector3(right, r.yMax(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f)};
+            }
+            DrawQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, whiteTexture,
+                     element.color, transform);
+            return;
+        }
+        // Texts: centred on their rect, at the glyph height asked for. A world-space text is rasterised
+        // at a fixed size and scaled into the world.
+        const int pixels =
+            element.worldSpace ? 48 : std::clamp(static_cast<int>(std::lround(element.fontSize)), 6, 256);
+        const TextTexture* text = Text(element.text, pixels);
+        if (!text) return;
+        const float unitsPerPixel = element.fontSize / static_cast<float>(pixels);
+        const float halfWidth = 0.5f * static_cast<float>(text->width) * unitsPerPixel;
+        const float halfHeight = 0.5f * static_cast<float>(text->height) * unitsPerPixel;
+        std::array<Vector3, 4> corners;
+        if (element.worldSpace) {
+            const auto& w = element.worldCorners;
+            const Vector3 centre = (w[0] + w[2]) * 0.5f;
+            Vector3 across = w[1] - w[0], up = w[3] - w[0];
+            const float acrossLength = glm::length(across), upLength = glm::length(up);
+            // A rect of no size still tells the plane through the canvas; fall back to world axes.
+            across = acrossLength > 1e-6f ? across / acrossLength : Vector3(1, 0, 0);
+            up = upLength > 1e-6f ? up / upLength : Vector3(0, 1, 0);
+            corners = {
+                centre - across * halfWidth - up * halfHeight, centre + across * halfWidth - up * halfHeight,
+                centre + across * halfWidth + up * halfHeight, centre - across * halfWidth + up * halfHeight};
+        } else {
+            const Vector2 c = r.center();
+            corners = {
+                Vector3(c.x - halfWidth, c.y - halfHeight, 0), Vector3(c.x + halfWidth, c.y - halfHeight, 0),
+                Vector3(c.x + halfWidth, c.y + halfHeight, 0), Vector3(c.x - halfWidth, c.y + halfHeight, 0)};
+        }
+        // Glyph rows are stored top first.
+        DrawQuad(corners, {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}, text->texture,
+                 element.color, transform);
+    }
+};
+
+GlRenderer::GlRenderer(std::unique_ptr<State> s) : state(std::move(s)) {}
+GlRenderer::~GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
+    auto s = std::make_unique<State>();
+    s->fontPath = fontPath;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("Window: SDL_ttf did not start: ") + TTF_GetError());
+        return nullptr;
+    }
+    if (!s->Font(32)) return nullptr;
+    s->solidProgram = Link(solidVertexShader, solidFragmentShader);
+    s->quadProgram = Link(quadVertexShader, quadFragmentShader);
+    if (!s->solidProgram || !s->quadProgram) return nullptr;
+    s->solidViewProjection = glGetUniformLocation(s->solidProgram, "viewProjection");
+    s->solidCamera = glGetUniformLocation(s->solidProgram, "cameraPosition");
+    s->solidLight = glGetUniformLocation(s->solidProgram, "lightDirection");
+    s->quadTransform = glGetUniformLocation(s->quadProgram, "transform");
+    s->quadColor = glGetUniformLocation(s->quadProgram, "color");
+
+    glGenBuffers(1, &s->instanceBuffer);
+    glGenVertexArrays(1, &s->quadVao);
+    glGenBuffers(1, &s->quadBuffer);
+    glBindVertexArray(s->quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, s->quadBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 20, nullptr, GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(float) * 5, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 5,
+                          reinterpret_cast<const void*>(sizeof(float) * 3));
+
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &s->whiteTexture);
+    glBindTexture(GL_TEXTURE_2D, s->whiteTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+    std::vector<Vector3> v;
+    std::vector<std::uint32_t> t;
+    BuildCube(v, t);
+    WindOutwards(v, t);
+    s->cube.Upload(v, t, false);
+    v.clear(), t.clear();
+    BuildRound(v, t, 0.0f);
+    WindOutwards(v, t);
+    s->sphere.Upload(v, t, false);
+    v.clear(), t.clear();
+    BuildRound(v, t, 0.5f);
+    WindOutwards(v, t);
+    s->capsule.Upload(v, t, false);
+    return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(s)));
+}
+
+void GlRenderer::Render(const DrawList& list, int width, int height) {
+    State& s = *state;
+    ++s.frame;
+    glViewport(0, 0, width, height);
+    glClearColor(0.53f, 0.76f, 0.92f, 1.0f);  // sky
+    glClearDepth(1.0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // Screen y is up, so a front face (clockwise seen from the front) stays clockwise on the screen.
+    glFrontFace(GL_CW);
+    glCullFace(GL_BACK);
+    glDisable(GL_CULL_FACE);
+
+    const glm::mat4 viewProjection = list.projection * list.view;
+    if (list.hasCamera) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glUseProgram(s.solidProgram);
+        glUniformMatrix4fv(s.solidViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform3f(s.solidCamera, list.cameraPosition.x, list.cameraPosition.y, list.cameraPosition.z);
+        s.camera = list.cameraPosition;
+        const Vector3 light = glm::normalize(Vector3(0.35f, -1.0f, 0.55f));
+        glUniform3f(s.solidLight, light.x, light.y, light.z);
+        s.DrawSolids(list.solids);
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(s.quadProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glDepthMask(GL_FALSE);
+    // Screen pixels, origin bottom left, as the interface lays out.
+    glm::mat4 overlay(1.0f);
+    overlay[0][0] = 2.0f / static_cast<float>(std::max(width, 1));
+    overlay[1][1] = 2.0f / static_cast<float>(std::max(height, 1));
+    overlay[3][0] = -1.0f;
+    overlay[3][1] = -1.0f;
+    for (const DrawList::Element& element : list.elements) {
+        if (element.worldSpace) {
+            if (!list.hasCamera) continue;
+            glEnable(GL_DEPTH_TEST);
+            s.DrawElement(element, viewProjection);
+        } else {
+            glDisable(GL_DEPTH_TEST);
+            s.DrawElement(element, overlay);
+        }
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+    s.DropStaleTexts();
+    if (s.frame % 60 == 0) s.DropDeadMeshes();
+}

@@ -1,0 +1,127 @@
+#include "content/levels/DigSiteLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "content/items/ItemTemplates.h"
+#include "content/player/PlayerBuilder.h"
+#include "game/flow/DigForTreasureLevel.h"
+#include "game/flow/LevelTransitionPoint.h"
+#include "game/framework/save/SavableObject.h"
+#include "game/framework/save/SaveStateController.h"
+#include "game/gameplay/collectables/CollectableItem.h"
+#include "game/gameplay/collectables/UndergroundObject2.h"
+#include "game/gameplay/ground/DigArea.h"
+#include "game/gameplay/ground/DiggableGround.h"
+#include "platform/engine/GameObject.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+GameObject& BuildLevel(const DigSiteLevel& level) {
+    ItemTemplates::RegisterMaterials();
+    return Instantiate(DigSiteLevels::Build(level, "Money"));
+}
+
+}  // namespace
+
+// The order the game plays: five levels or more, ids unique, later levels no softer than earlier ones, and
+// every kind of buried item somewhere along it.
+TEST(DigSiteLevels, OrderHasFiveLevelsGettingHarderWithEveryBuriedKind) {
+    const auto& levels = DigSiteLevels::All();
+    ASSERT_GE(levels.size(), 5u);
+    const auto order = DigSiteLevels::Order();
+    ASSERT_EQ(order.size(), levels.size());
+    std::set<int> ids;
+    std::set<int> hardnesses;
+    std::set<Pools::Types> kinds;
+    int previousHardest = -1;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        EXPECT_EQ(order[i].LevelID, levels[i].levelID);
+        EXPECT_FALSE(order[i].LevelName.value_or("").empty());
+        ids.insert(levels[i].levelID);
+        ASSERT_FALSE(levels[i].grounds.empty());
+        int hardest = 0;
+        for (const DigSiteGround& ground : levels[i].grounds) {
+            hardnesses.insert(ground.hardness);
+            hardest = std::max(hardest, ground.hardness);
+        }
+        EXPECT_GE(hardest, previousHardest) << levels[i].name;
+        previousHardest = hardest;
+        for (const BuriedItem& item : levels[i].buried) kinds.insert(item.kind);
+    }
+    EXPECT_EQ(ids.size(), levels.size());
+    EXPECT_GE(hardnesses.size(), 3u);
+    EXPECT_TRUE(kinds.count(Pools::Types::Junk) && kinds.count(Pools::Types::GateKey) &&
+                kinds.count(Pools::Types::Money));
+}
+
+// Every level as built: its grounds are its dig areas with their hardness, the grounds and the buried items
+// are pre-placed objects of the level's scope under guids unique across all levels (so a restart finds
+// each one again), and each buried item lies under its ground, watching it.
+TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
+    std::set<std::string> guids;
+    for (const DigSiteLevel& spec : DigSiteLevels::All()) {
+        SCOPED_TRACE(spec.name);
+        TestEngine engine;
+        GameObject& root = BuildLevel(spec);
+        const DigForTreasureLevel& level = *root.GetComponent<DigForTreasureLevel>();
+        EXPECT_EQ(level.LevelID(), spec.levelID);
+        ASSERT_EQ(level.DigAreas().size(), spec.grounds.size());
+        for (std::size_t i = 0; i < spec.grounds.size(); ++i) {
+            const DiggableGround* ground = level.DigAreas()[i]->gameObject().GetComponent<DiggableGround>();
+            ASSERT_NE(ground, nullptr);
+            EXPECT_EQ(ground->GroundHardness(), spec.grounds[i].hardness);
+            EXPECT_EQ(level.DigAreas()[i]->AreaId(), spec.grounds[i].areaId);
+        }
+        const auto& prePlaced = root.GetComponent<SaveStateController>()->prePlacedSavableObjects;
+        EXPECT_EQ(prePlaced.size(), spec.grounds.size() + spec.buried.size());
+        for (const Ref<SavableObject>& object : prePlaced) {
+            ASSERT_TRUE(object);
+            EXPECT_TRUE(object->objectSaveData.isPreplaced);
+            EXPECT_TRUE(guids.insert(object->GetGuid()).second) << "guid used twice: " << object->GetGuid();
+        }
+        const auto buried = root.GetComponentsInChildren<UndergroundObject2>(true);
+        ASSERT_EQ(buried.size(), spec.buried.size());
+        for (const UndergroundObject2* item : buried) {
+            ASSERT_TRUE(item->ground);
+            EXPECT_LT(item->transform().position().y, item->ground->position().y);
+            EXPECT_NE(item->gameObject().GetComponent<CollectableItem>(), nullptr);
+        }
+        EXPECT_NE(root.GetComponentInChildren<LevelTransitionPoint>(), nullptr);
+    }
+}
+
+// Nowhere on the level's area does the player fall through or walk on a floor over a ground: a ray from
+// above meets ordinary floor at height 0 between the grounds and the ground itself over each of them.
+TEST(DigSiteLevels, FloorLeavesOpeningsExactlyWhereTheGroundsLie) {
+    for (const DigSiteLevel& spec : DigSiteLevels::All()) {
+        SCOPED_TRACE(spec.name);
+        TestEngine engine;
+        BuildLevel(spec);
+        engine.Step(2);
+        const int mask = (1 << PlayerLayers::normalGround) | (1 << PlayerLayers::diggableGround);
+        for (float z = DigSiteLevels::floorNearZ + 0.25f; z < DigSiteLevels::floorFarZ; z += 0.5f) {
+            for (float x = -DigSiteLevels::floorHalfWidth + 0.25f; x < DigSiteLevels::floorHalfWidth;
+                 x += 0.5f) {
+                const bool overGround =
+                    std::any_of(spec.grounds.begin(), spec.grounds.end(), [&](const auto& g) {
+                        return std::abs(x - g.centre.x) < g.halfExtent &&
+                               std::abs(z - g.centre.z) < g.halfExtent;
+                    });
+                RaycastHit hit;
+                ASSERT_TRUE(Physics::Raycast(Vector3(x, 5.0f, z), Math::down, hit, 10.0f, mask))
+                    << "no floor at " << x << ", " << z;
+                EXPECT_NEAR(hit.point.y, 0.0f, 1e-3f) << x << ", " << z;
+                EXPECT_EQ(hit.collider->gameObject().layer(),
+                          overGround ? PlayerLayers::diggableGround : PlayerLayers::normalGround)
+                    << x << ", " << z;
+            }
+        }
+    }
+}

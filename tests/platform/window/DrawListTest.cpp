@@ -1,0 +1,215 @@
+#include "platform/window/DrawList.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/mesh/MeshFilter.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+std::shared_ptr<Mesh> Triangle() {
+    auto mesh = std::make_shared<Mesh>("Triangle");
+    mesh->SetVertices(std::vector<Vector3>{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh->SetTriangles({0, 1, 2});
+    return mesh;
+}
+
+GameObject& MeshObject(const char* name, Color color) {
+    GameObject& object = GameObject::Create(name);
+    object.AddComponent<MeshFilter>().SetSharedMesh(Triangle());
+    object.AddComponent<MeshRenderer>(Material("Mat", {}, color));
+    return object;
+}
+
+}  // namespace
+
+TEST(CameraMatrices, ProjectPointsWhereWorldToScreenPointPutsThem) {
+    TestEngine test;
+    Screen::SetSize(720, 1280);
+    Camera& camera = test.Spawn<Camera>("Camera");
+    camera.fieldOfView = 50.0f;
+    struct Case {
+        Vector3 position, euler, point;
+    };
+    for (const Case& c :
+         {Case{{0, 0, 0}, {0, 0, 0}, {1, 2, 10}}, Case{{0, 12, -9}, {45, 0, 0}, {-3, 0, 4}},
+          Case{{5, 3, 2}, {20, 130, 0}, {9, 1, -1}}, Case{{0, 0, 0}, {0, 0, 30}, {2, -1, 6}}}) {
+        camera.transform().SetPosition(c.position);
+        camera.transform().SetEulerAngles(c.euler);
+        const Vector3 expected = camera.WorldToScreenPoint(c.point);
+        const glm::vec4 clip = camera.ProjectionMatrix(720.0f / 1280.0f) * camera.worldToCameraMatrix() *
+                               glm::vec4(c.point, 1.0f);
+        ASSERT_GT(clip.w, 0.0f);
+        EXPECT_NEAR((clip.x / clip.w + 1.0f) * 0.5f * 720.0f, expected.x, 0.05f);
+        EXPECT_NEAR((clip.y / clip.w + 1.0f) * 0.5f * 1280.0f, expected.y, 0.05f);
+        EXPECT_NEAR(clip.w, expected.z, 1e-3f) << "w is the depth along the camera's forward";
+        const float depth = clip.z / clip.w;
+        EXPECT_GT(depth, -1.0f);
+        EXPECT_LT(depth, 1.0f);
+    }
+}
+
+TEST(DrawList, SolidsFollowRenderersMaterialsAndActiveObjects) {
+    TestEngine test;
+    GameObject& opaque = MeshObject("Opaque", Color(1, 0, 0));
+    GameObject& glass = MeshObject("Glass", Color(0, 0, 1, 0.5f));
+    MeshObject("Ghost", Color(0, 1, 0, 0.0f));
+    MeshObject("Hidden", Color(0, 1, 0)).GetComponent<MeshRenderer>()->SetEnabled(false);
+    MeshObject("Off", Color(0, 1, 0)).SetActive(false);
+    GameObject& bare = GameObject::Create("Bare");  // a mesh without a renderer shows in its layer's colour
+    bare.SetLayer(6);
+    bare.AddComponent<MeshFilter>().SetSharedMesh(Triangle());
+    glass.transform().SetPosition({0, 0, 5});
+
+    DrawList list = DrawList::Collect(100, 100);
+    EXPECT_FALSE(list.hasCamera);
+    ASSERT_EQ(list.solids.size(), 3u);
+    EXPECT_EQ(list.solids[0].color, Color(1, 0, 0));
+    EXPECT_EQ(list.solids[1].color, DrawList::StandInColor(6));
+    EXPECT_EQ(list.solids[2].color, Color(0, 0, 1, 0.5f)) << "blended solids come after the opaque ones";
+    EXPECT_EQ(list.solids[2].model[3], glm::vec4(0, 0, 5, 1));
+
+    // Game code changes the renderer's own material; the next frame's list shows it.
+    opaque.GetComponent<MeshRenderer>()->material().SetColor(Color(1, 1, 0));
+    Destroy(&glass);
+    test.Step();
+    list = DrawList::Collect(100, 100);
+    ASSERT_EQ(list.solids.size(), 2u);
+    EXPECT_EQ(list.solids[0].color, Color(1, 1, 0));
+}
+
+TEST(DrawList, SolidCollidersOfObjectsWithoutMeshesStandIn) {
+    TestEngine test;
+    GameObject& player = GameObject::Create("Player");
+    player.SetLayer(8);
+    auto& capsule = player.AddComponent<CapsuleCollider>();
+    capsule.SetRadius(0.3f);
+    capsule.SetHeight(1.8f);
+    capsule.SetCenter({0, 0.9f, 0});
+    GameObject::Create("Zone").AddComponent<BoxCollider>().SetIsTrigger(true);
+    GameObject& drawn = MeshObject("Drawn", Color(1, 0, 0));
+    drawn.AddComponent<BoxCollider>();  // its mesh shows; no second box over it
+    GameObject& hidden = GameObject::Create("Hidden");
+    hidden.AddComponent<BoxCollider>();
+    hidden.AddComponent<MeshRenderer>().SetEnabled(false);
+    // A renderer without a mesh shows its colliders, its children's included, in its material.
+    GameObject& tank = GameObject::Create("Tank");
+    tank.AddComponent<MeshRenderer>(Material("MatTank", {}, Color(0, 0, 1)));
+    tank.AddComponent<BoxCollider>().SetSize({2, 1, 2});
+    GameObject::Create("Wall", tank.transform()).AddComponent<BoxCollider>();
+    test.Step();
+
+    const DrawList list = DrawList::Collect(100, 100);
+    ASSERT_EQ(list.solids.size(), 4u);
+    EXPECT_EQ(list.solids[2].shape, DrawList::Shape::Box);
+    EXPECT_EQ(list.solids[2].color, Color(0, 0, 1));
+    EXPECT_NEAR((list.solids[2].model * glm::vec4(0.5f, 0.5f, 0.5f, 1)).x, 1.0f, 1e-5f);
+    EXPECT_EQ(list.solids[3].color, Color(0, 0, 1));
+    const DrawList::Solid& standIn = list.solids[1];
+    EXPECT_EQ(standIn.shape, DrawList::Shape::Capsule);
+    EXPECT_EQ(standIn.color, DrawList::StandInColor(8));
+    // The unit capsule (height 2, radius 0.5) fills the collider: its top at 1.8, its side at 0.3.
+    EXPECT_NEAR((standIn.model * glm::vec4(0, 1, 0, 1)).y, 1.8f, 1e-4f);
+    EXPECT_NEAR((standIn.model * glm::vec4(0.5f, 0, 0, 1)).x, 0.3f, 1e-4f);
+}
+
+TEST(DrawList, InterfaceElementsCarryGroupAlphaFillAndTheirLayout) {
+    TestEngine test;
+    Screen::SetSize(400, 800);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& panel = GameObject::Create("Panel", canvas.transform());
+    panel.AddComponent<RectTransform>().Stretch();
+    panel.AddComponent<CanvasGroup>().alpha = 0.5f;
+    GameObject& bar = GameObject::Create("Bar", panel.transform());
+    auto& rect = bar.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {200, 40};
+    auto& image = bar.AddComponent<Image>();
+    image.color = Color(0, 1, 0, 0.8f);
+    image.fillAmount = 1.7f;
+    GameObject& label = GameObject::Create("Money", bar.transform());
+    auto& text = label.AddComponent<Text>();  // no layout of its own: the bar's rect
+    text.text = "120";
+    GameObject& empty = GameObject::Create("Empty", canvas.transform());
+    empty.AddComponent<Image>().fillAmount = -0.2f;
+    GameObject& hidden = GameObject::Create("Hidden", canvas.transform());
+    hidden.AddComponent<Canvas>().SetEnabled(false);
+    hidden.AddComponent<Image>();
+    GameObject& fade = GameObject::Create("Fade", canvas.transform());  // a full-screen image
+    fade.AddComponent<Image>().color = Color(0, 0, 0, 1);
+
+    DrawList list = DrawList::Collect(400, 800);
+    ASSERT_EQ(list.elements.size(), 3u);
+    const DrawList::Element& barElement = list.elements[0];
+    EXPECT_EQ(barElement.name, "Bar");
+    EXPECT_EQ(barElement.screenRect, Rect(100, 760, 200, 40));
+    EXPECT_FLOAT_EQ(barElement.color.a, 0.4f) << "its own alpha times the group's";
+    EXPECT_FLOAT_EQ(barElement.fillAmount, 1.0f);
+    EXPECT_EQ(list.elements[1].text, "120");
+    EXPECT_EQ(list.elements[1].screenRect, barElement.screenRect);
+    EXPECT_FLOAT_EQ(list.elements[1].fontSize, 36.0f);
+    EXPECT_EQ(list.elements[2].screenRect, Rect(0, 0, 400, 800));
+
+    // The window grows: the same anchors put the bar at the new top centre.
+    Screen::SetSize(600, 1000);
+    list = DrawList::Collect(600, 1000);
+    EXPECT_EQ(list.elements[0].screenRect, Rect(200, 960, 200, 40));
+    panel.GetComponent<CanvasGroup>()->alpha = 0.0f;
+    list = DrawList::Collect(600, 1000);
+    ASSERT_EQ(list.elements.size(), 1u) << "a group at alpha 0 hides its subtree";
+    EXPECT_EQ(list.elements[0].name, "Fade");
+}
+
+TEST(DrawList, WorldSpaceElementsLieInTheCanvasPlane) {
+    TestEngine test;
+    GameObject& canvas = GameObject::Create("Label");
+    auto& root = canvas.AddComponent<RectTransform>();
+    root.sizeDelta = {200, 100};
+    canvas.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    canvas.transform().SetLocalScale({0.01f, 0.01f, 0.01f});
+    canvas.transform().SetPosition({3, 2, 1});
+    canvas.transform().SetEulerAngles({0, 90, 0});  // the plane's x now runs along world -z
+    auto& text = canvas.AddComponent<Text>();
+    text.text = "+5";
+    text.fontSize = 50.0f;
+
+    const DrawList list = DrawList::Collect(100, 100);
+    ASSERT_EQ(list.elements.size(), 1u);
+    const DrawList::Element& element = list.elements[0];
+    EXPECT_TRUE(element.worldSpace);
+    EXPECT_NEAR(element.fontSize, 0.5f, 1e-5f) << "the canvas scale shrinks the glyphs with the rect";
+    const Vector3 bottomLeft = element.worldCorners[0], topRight = element.worldCorners[2];
+    EXPECT_NEAR(bottomLeft.x, 3.0f, 1e-4f);
+    EXPECT_NEAR(bottomLeft.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(bottomLeft.z, 2.0f, 1e-4f);
+    EXPECT_NEAR(topRight.y, 2.5f, 1e-4f);
+    EXPECT_NEAR(topRight.z, 0.0f, 1e-4f);
+}
+
+TEST(DrawList, UncolouredMaterialsShowAStablePlaceholderOfTheirName) {
+    const Material floor("MatFloor");
+    EXPECT_FALSE(floor.hasColor());
+    EXPECT_EQ(floor.color(), Color::White()) << "the game still reads white";
+    const Color shown = DrawList::MaterialColor(floor);
+    EXPECT_NE(shown, Color::White());
+    EXPECT_EQ(DrawList::MaterialColor(Material("MatFloor")), shown);
+    Material faded("MatFloor");
+    faded.SetAlpha(0.25f);
+    EXPECT_TRUE(faded.hasColor());
+    EXPECT_EQ(DrawList::MaterialColor(faded), Color(1, 1, 1, 0.25f)) << "a colour once set is the material's";
+    EXPECT_EQ(DrawList::MaterialColor(Material("MatRed", {}, Color(1, 0, 0))), Color(1, 0, 0));
+}

@@ -1,0 +1,93 @@
+#include "platform/window/MouseTouches.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "support/TestEngine.h"
+
+TEST(MouseTouches, WindowPointsBecomeScreenPixelsWithYUpAndTheDrawablesScale) {
+    MouseTouches mouse;
+    mouse.SetWindowSize({360, 640}, {720, 1280});  // a display at twice the density
+    struct Case {
+        Vector2 window, screen;
+    };
+    for (const Case& c : {Case{{0, 0}, {0, 1280}}, Case{{360, 640}, {720, 0}}, Case{{90, 160}, {180, 960}}}) {
+        EXPECT_EQ(mouse.ToScreen(c.window), c.screen) << c.window.x << ", " << c.window.y;
+    }
+    mouse.SetWindowSize({0, 0}, {0, 0});  // a minimised window must not divide by zero
+    EXPECT_EQ(mouse.ToScreen({0, 0}), Vector2(0, 1));
+}
+
+TEST(MouseTouches, PressDragReleaseIsOneFingerAndLosingTheWindowCancelsIt) {
+    TestEngine test;
+    MouseTouches mouse;
+    mouse.SetWindowSize({100, 200}, {100, 200});
+    mouse.Move({10, 10});  // hovering is not a touch
+    test.Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+
+    mouse.Press({10, 150});
+    test.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(10, 50));
+    mouse.Move({30, 140});
+    test.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Moved);
+    EXPECT_EQ(Input::GetTouch(0).deltaPosition, Vector2(20, 10));
+    mouse.Release({40, 130});
+    test.Step();
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(Input::GetTouch(0).position, Vector2(40, 70)) << "released where the mouse was let go";
+
+    mouse.Press({50, 50});
+    test.Step();
+    mouse.Cancel();
+    test.Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_FALSE(mouse.isDown());
+}
+
+TEST(MouseTouches, AClickReachesAButtonOnlyWhenPressedAndReleasedOnIt) {
+    TestEngine test;
+    Screen::SetSize(400, 400);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& buttonObject = GameObject::Create("Button", canvas.transform());
+    auto& rect = buttonObject.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0, 0};
+    rect.pivot = {0, 0};
+    rect.sizeDelta = {100, 100};  // screen (0,0)-(100,100): the window's bottom left corner
+    buttonObject.AddComponent<Image>();
+    int clicks = 0;
+    buttonObject.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+
+    MouseTouches mouse;
+    mouse.SetWindowSize({400, 400}, {400, 400});
+    struct Case {
+        Vector2 press, release;
+        int clicks;
+        const char* what;
+    };
+    for (const Case& c : {Case{{50, 350}, {60, 340}, 1, "pressed and released on the button"},
+                          Case{{50, 350}, {300, 100}, 0, "dragged off the button"},
+                          Case{{300, 100}, {50, 350}, 0, "dragged onto the button"}}) {
+        clicks = 0;
+        mouse.Press(c.press);
+        test.Step();
+        EXPECT_TRUE(Input::IsPointerOverInterface() == (c.press.x < 100)) << c.what;
+        mouse.Release(c.release);
+        test.Step();
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+    }
+}
