@@ -16,6 +16,9 @@
 #include "game/gameplay/ground/DiggableAreaTriggerController.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/ground/DiggableGroundDirtSpawner.h"
+#include "game/gameplay/ground/DiggableGroundFillController.h"
+#include "game/gameplay/ground/GroundFillerTruck.h"
+#include "game/town/buildings/PlayerInteractionArea.h"
 #include "platform/engine/GameObject.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/physics/BoxCollider.h"
@@ -140,6 +143,45 @@ void BuildFloor(Transform& parent, const std::vector<DigSiteGround>& grounds) {
     if (x < L::floorHalfWidth) FloorPiece(parent, x, L::floorHalfWidth, bandMin, bandMax);
 }
 
+// A box of the given size standing on local height 0, drawn without a collider (nothing to walk on).
+void Block(GameObject& object, Vector3 size, Color colour) {
+    GroundMeshSettings mesh;
+    mesh.name = object.name;
+    mesh.cellsX = mesh.cellsZ = 1;
+    mesh.halfExtentX = 0.5f * size.x;
+    mesh.halfExtentZ = 0.5f * size.z;
+    mesh.depth = size.y;
+    GameObject& shape = GameObject::Create(object.name + "Shape", object.transform());
+    shape.transform().SetLocalPosition(Vector3(0.0f, size.y, 0.0f));
+    shape.AddComponent<MeshFilter>().SetSharedMesh(GroundMeshBuilder::Build(mesh));
+    shape.AddComponent<MeshRenderer>(Material{"Mat" + object.name, {}, colour});
+}
+
+// The filler truck behind a ground (on the transition point's side): hidden until the ground is dug
+// empty. Its area is a trigger beside the body, its soil load sits on the bed.
+GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& spec) {
+    GameObject& object = GameObject::Create("GroundFillerTruck" + std::to_string(spec.areaId), parent);
+    object.transform().SetLocalPosition(spec.centre + Vector3(0.0f, 0.0f, spec.halfExtent + 2.5f));
+    GameObject& body = GameObject::Create("TruckBody", object.transform());
+    Block(body, Vector3(1.6f, 1.2f, 2.4f), Color(0.85f, 0.70f, 0.20f, 1.0f));
+
+    GameObject& area = GameObject::Create("TruckArea", object.transform());
+    area.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -2.0f));  // in front, on the grounds' side
+    BoxCollider& trigger = area.AddComponent<BoxCollider>();
+    trigger.SetSize(Vector3(2.0f, 2.0f, 1.6f));
+    trigger.SetIsTrigger(true);
+
+    GameObject& soilObject = GameObject::Create("Soil", object.transform());
+    soilObject.transform().SetLocalPosition(Vector3(0.0f, 1.2f, 0.2f));
+    Block(soilObject, Vector3(1.4f, 0.5f, 1.6f), spec.colour);
+
+    GroundFillerTruck& truck = object.AddComponent<GroundFillerTruck>();
+    truck.playerInteractionAreaParent = area;
+    truck.playerInteractionArea = area.AddComponent<PlayerInteractionArea>();
+    truck.soil = soilObject.transform();
+    return truck;
+}
+
 SavableObject& PrePlaced(GameObject& object, std::string guid) {
     SavableObject* savable = object.GetComponent<SavableObject>();
     if (!savable) savable = &object.AddComponent<SavableObject>();
@@ -176,6 +218,7 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& spec, int le
     ground.maxDigDepth = spec.depth;
     ground.groundDimensions = Vector3(spec.halfExtent, 0.0f, spec.halfExtent);
     ground.digParticleColor = spec.colour;
+    object.AddComponent<DiggableGroundFillController>().groundFillerTruck = BuildTruck(parent, spec);
 
     // The entry trigger over the area, a little above the top so the player's capsule is inside it.
     GameObject& trigger = GameObject::Create("DigAreaTrigger", object.transform());

@@ -2,6 +2,7 @@
 
 #include "content/player/PlayerAnimatorControllers.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
+#include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
 #include "game/gameplay/input/ClassicInputProvider.h"
 #include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
 #include "game/gameplay/player/CharacterSkin.h"
@@ -11,11 +12,75 @@
 #include "game/gameplay/player/PlayerDigController.h"
 #include "game/gameplay/player/PlayerFallController.h"
 #include "game/gameplay/player/PlayerMovementController.h"
+#include "game/gameplay/player/PlayerStackController.h"
+#include "game/gameplay/stack/CollectableStack.h"
+#include "game/ui/hud/CollectableStackCapacityIndicator.h"
+#include "game/ui/hud/CollectableStackMaxIndicator.h"
 #include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+// Until the skins bring art, the capsule shows in the characters' orange.
+constexpr Color bodyColour{0.90f, 0.35f, 0.15f, 1.0f};
+
+CollectableStack& BuildStack(GameObject& root) {
+    GameObject& stackObject = GameObject::Create("Stack", root.transform());
+    stackObject.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -0.4f));
+    CollectableStack& stack = stackObject.AddComponent<CollectableStack>();
+    stack.dimensions = {{VelkStack::StackDimension::Height, 0}};
+    stack.itemSize = Vector3(0.3f, 0.2f, 0.3f);
+    return stack;
+}
+
+// One line of the indicator canvas (world units), hidden until its indicator fades it in.
+GameObject& IndicatorLine(GameObject& canvas, const char* name, float y, const char* text, Color colour) {
+    GameObject& line = GameObject::Create(name, canvas.transform());
+    RectTransform& rect = line.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = Vector2(0.5f, 0.5f);
+    rect.sizeDelta = Vector2(1.6f, 0.4f);
+    rect.anchoredPosition = Vector2(0.0f, y);
+    line.AddComponent<CanvasGroup>().alpha = 0.0f;
+    Text& label = line.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = 0.35f;
+    label.color = colour;
+    label.raycastTarget = false;
+    return line;
+}
+
+// Over the player's head: the stack's fill and, above it, the badge shown while it is full.
+CollectableStackCapacityIndicator& BuildIndicators(GameObject& root, CollectableStack& stack) {
+    GameObject& canvasObject = GameObject::Create("StackIndicators", root.transform());
+    canvasObject.transform().SetLocalPosition(Vector3(0.0f, 2.4f, 0.0f));
+    canvasObject.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    canvasObject.AddComponent<RectTransform>().sizeDelta = Vector2(1.6f, 0.8f);
+
+    GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.2f, "", Color::White());
+    auto& capacity = fill.AddComponent<CollectableStackCapacityIndicator>();
+    capacity.collectableStack = stack;
+    capacity.canvasGroup = fill.GetComponent<CanvasGroup>();
+    capacity.capacityIndicatorText = fill.GetComponent<Text>();
+
+    GameObject& badge =
+        IndicatorLine(canvasObject, "StackFullBadge", 0.2f, "FULL", Color(1.0f, 0.3f, 0.2f, 1.0f));
+    auto& full = badge.AddComponent<CollectableStackMaxIndicator>();
+    full.collectableStack = stack;
+    full.canvasGroup = badge.GetComponent<CanvasGroup>();
+    full.animateIndicator = true;
+    return capacity;
+}
+
+}  // namespace
 
 void PlayerBuilder::Build(GameObject& root) {
     if (LayerMask::LayerToName(PlayerLayers::player).empty())
@@ -32,6 +97,7 @@ void PlayerBuilder::Build(GameObject& root) {
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
     capsule.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
+    root.AddComponent<MeshRenderer>(Material{"MatPlayer", {}, bodyColour});
     root.AddComponent<PlayerCharacter>();
 
     root.AddComponent<ClassicInputProvider>();
@@ -45,6 +111,14 @@ void PlayerBuilder::Build(GameObject& root) {
     root.AddComponent<UpgradeTarget>().upgradeTargetID = "Player";
     root.AddComponent<PlayerMovementController>().rotationSpeed = 10.0f;
     root.AddComponent<PlayerDigController>();
+
+    // The stack first: its controller and the magnet look it up when they wake.
+    CollectableStack& stack = BuildStack(root);
+    CollectableStackCapacityIndicator& indicator = BuildIndicators(root, stack);
+    root.AddComponent<PlayerStackController>().collectableStackIndicator = indicator;
+    PlayerCollectableItemMagnet& magnet = root.AddComponent<PlayerCollectableItemMagnet>();
+    magnet.radius = magnetRadius;
+    magnet.yOffset = magnetYOffset;
 
     GameObject& skin = GameObject::Create("Skin", root.transform());
     skin.SetLayer(PlayerLayers::player);

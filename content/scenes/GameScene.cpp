@@ -1,6 +1,7 @@
 #include "content/scenes/GameScene.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/data/GameTuning.h"
 #include "content/items/ItemTemplates.h"
@@ -14,15 +15,15 @@
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
-#include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
+#include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
-#include "game/gameplay/player/PlayerStackController.h"
-#include "game/gameplay/stack/CollectableStack.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/offers/GroundFillerTruckPanel.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
+#include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -30,6 +31,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -47,20 +49,6 @@ void CreateCameraRig(Transform& target) {
     rig.transform().SetPosition(target.position() + controller.offset);
 }
 
-// The stack on the player's back and the magnet that fills it, unless the player's content has them.
-void EquipPlayer(GameObject& player) {
-    if (!player.GetComponent<PlayerStackController>()) {
-        GameObject& stackObject = GameObject::Create("Stack", player.transform());
-        stackObject.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -0.4f));
-        CollectableStack& stack = stackObject.AddComponent<CollectableStack>();
-        stack.dimensions = {{VelkStack::StackDimension::Height, 0}};
-        stack.itemSize = Vector3(0.3f, 0.2f, 0.3f);
-        player.AddComponent<PlayerStackController>();
-    }
-    if (!player.GetComponent<PlayerCollectableItemMagnet>())
-        player.AddComponent<PlayerCollectableItemMagnet>().radius = 2.5f;
-}
-
 template <class T>
 T& AddPanel(GameObject& canvas, const char* name, Panel::Type type, bool popup = false) {
     GameObject& object = GameObject::Create(name, canvas.transform());
@@ -71,9 +59,71 @@ T& AddPanel(GameObject& canvas, const char* name, Panel::Type type, bool popup =
     return panel;
 }
 
+// Appended rather than added: g++ 12 misreads string-plus-literal here as an overlapping copy (-Wrestrict).
+std::string Joined(std::string_view first, std::string_view second) {
+    std::string joined;
+    joined.reserve(first.size() + second.size());
+    joined.append(first).append(second);
+    return joined;
+}
+
+RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    RectTransform& rect = object.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = anchor;
+    rect.pivot = pivot;
+    rect.anchoredPosition = position;
+    rect.sizeDelta = size;
+    return rect;
+}
+
+// One HUD counter down the screen's top left: an icon and the amount beside it, "0" until the panel
+// writes the saved amount.
+GamePanel::CurrencyCounter AddCounter(GamePanel& panel, CurrencyAmountHolderID id, const char* name, int row,
+                                      Color iconColour) {
+    constexpr float rowHeight = 80.0f;
+    GameObject& holder = GameObject::Create(Joined(name, "Counter"), panel.transform());
+    Place(holder, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -24.0f - rowHeight * static_cast<float>(row)},
+          {280.0f, 72.0f});
+
+    GameObject& iconObject = GameObject::Create(Joined(name, "Icon"), holder.transform());
+    RectTransform& icon = Place(iconObject, {0.0f, 0.5f}, {0.5f, 0.5f}, {36.0f, 0.0f}, {64.0f, 64.0f});
+    Image& image = iconObject.AddComponent<Image>();
+    image.sprite = Joined("Icon", name);
+    image.color = iconColour;
+    image.raycastTarget = false;
+
+    GameObject& textObject = GameObject::Create(Joined(name, "AmountText"), holder.transform());
+    Place(textObject, {0.0f, 0.5f}, {0.0f, 0.5f}, {80.0f, 0.0f}, {140.0f, 64.0f});
+    Text& text = textObject.AddComponent<Text>();
+    text.text = std::to_string(0);  // the same misreading as above for a plain literal
+    text.fontSize = 48.0f;
+    text.raycastTarget = false;
+
+    GamePanel::CurrencyCounter counter;
+    counter.holderID = id;
+    counter.currencyAmountText = text;
+    counter.currencyImage = icon;
+    counter.holder = holder;
+    return counter;
+}
+
+void BuildHud(GamePanel& panel) {
+    panel.gameObject().AddComponent<RectTransform>().Stretch();
+    panel.currencyAmountHolders.push_back(
+        AddCounter(panel, CurrencyAmountHolderID::Money, "Money", 0, Color(0.35f, 0.80f, 0.35f, 1.0f)));
+    panel.currencyAmountHolders.push_back(
+        AddCounter(panel, CurrencyAmountHolderID::Junk, "Junk", 1, Color(0.60f, 0.55f, 0.50f, 1.0f)));
+    GamePanel::CurrencyCounter keys =
+        AddCounter(panel, CurrencyAmountHolderID::GateKey, "GateKey", 2, Color(0.95f, 0.80f, 0.25f, 1.0f));
+    // Shown by the panel only where gates open with keys.
+    keys.holder->SetActive(false);
+    panel.currencyAmountHolders.push_back(keys);
+}
+
 void CreateUserInterface() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>();
 
     auto& transition =
         AddPanel<LevelTransitionPanel>(canvas, "LevelTransitionPanel", Panel::Type::LevelTransition);
@@ -82,6 +132,7 @@ void CreateUserInterface() {
     transition.fadeImage = &fade;
 
     auto& game = AddPanel<GamePanel>(canvas, "GamePanel", Panel::Type::Game);
+    BuildHud(game);
 
     auto& approval = AddPanel<LevelChangeApprovalPanel>(canvas, "LevelChangeApprovalPanel",
                                                         Panel::Type::LevelChangeApprovalPanel, true);
@@ -89,10 +140,18 @@ void CreateUserInterface() {
         &GameObject::Create("ProceedButton", approval.transform()).AddComponent<Button>();
     approval.stayButton = &GameObject::Create("StayButton", approval.transform()).AddComponent<Button>();
 
+    // Offers lie over the HUD, which stays readable under them.
+    auto& powerUpOffer =
+        AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
+    auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
+                                                         Panel::Type::GroundFillerTruck, true);
+
     UIManager& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
     ui.levelTransitionPanel = &transition;
     ui.gamePanel = &game;
     ui.levelChangeApprovalPanel = &approval;
+    ui.powerUpOfferPanel = &powerUpOffer;
+    ui.groundFillerTruckPanel = &fillerTruck;
 }
 
 }  // namespace
@@ -124,13 +183,16 @@ void RegisterGameScene() {
             levels.keyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Key")});
         }
 
+        // One for the whole scene: it hears the digs of every ground.
+        GameObject::Create("DigPowerWarningController")
+            .AddComponent<DiggableGroundDigPowerWarningController>();
+
         TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
         towns.townWithoutWorker = TownTemplates::TownWithoutWorker();
         towns.townWithWorker = TownTemplates::TownWithWorker();
 
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
-        EquipPlayer(player);
         CreateCameraRig(player.transform());
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/town/TownBlock.h"
 #include "game/framework/statemachine/StateController.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/MoneyStackCreator.h"
@@ -28,7 +29,7 @@ using VelkStack::StackDimension;
 const Vector3 buildingPosition(14.0f, 0.0f, 0.0f);
 constexpr int exchangeSpeedLevels = 5;
 constexpr int sellCapacityLevels = 10;
-constexpr float bumperStepPerLevel = 0.25f;  // the bed grows by this per level, the bumper follows
+constexpr float bumperStepPerLevel = 0.25f;  // the bed grows by this per level (its controller's step)
 
 GameObject& Child(const char* name, GameObject& parent, Vector3 localPosition = Vector3(0.0f)) {
     GameObject& child = GameObject::Create(name, parent.transform());
@@ -71,12 +72,27 @@ SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sa
         GameObject& front = Child(("Front" + std::to_string(level)).c_str(), fronts);
         front.SetActive(level == 1);
         movement.truckFronts.emplace_back(front);
+        TownBlock("TruckCab", front, Vector3(0.0f, 1.1f, 0.2f), Vector3(1.8f, 1.5f, 1.4f),
+                  SalesBuildingColours::truckCab);
+    }
+    for (float x : {-0.8f, 0.8f}) {
+        for (float z : {-1.4f, 2.0f})
+            TownBlock("TruckWheel", truck, Vector3(x, 0.2f, z), Vector3(0.3f, 0.4f, 0.6f),
+                      SalesBuildingColours::wheels);
     }
 
-    GameObject& bed = Child("Bed", truck);
+    // The load lies just over the board. Its back metre is the bed, which stretches backwards with the
+    // sell capacity: at scale 1 + step x level its end meets the bumper's point for that level.
+    TownBlock("TruckChassis", truck, Vector3(0.0f, 0.55f, 0.1f), Vector3(1.8f, 0.5f, 2.2f),
+              SalesBuildingColours::truckBed);
+    GameObject& bed = Child("Bed", truck, Vector3(0.0f, 0.0f, -1.0f));
     movement.truckBed = bed.transform();
+    TownBlock("TruckBed", bed, Vector3(0.0f, 0.55f, -0.5f), Vector3(1.8f, 0.5f, 1.0f),
+              SalesBuildingColours::truckBed);
     GameObject& bumper = Child("Bumper", truck, Vector3(0.0f, 0.0f, -2.0f));
     movement.truckBumperPartsHolder = bumper.transform();
+    TownBlock("TruckBumper", bumper, Vector3(0.0f, 0.35f, -0.1f), Vector3(1.9f, 0.25f, 0.2f),
+              SalesBuildingColours::bumper);
     GameObject& bumperPoints = Child("BumperPoints", truck);
     for (int level = 2; level <= sellCapacityLevels; ++level) {
         const float z = -2.0f - bumperStepPerLevel * static_cast<float>(level);
@@ -85,7 +101,10 @@ SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sa
         movement.truckBackBumperUpgradePoints.emplace_back(point.transform());
     }
 
-    GameObject& tailgate = Child("Tailgate", bumper);
+    // Hinged at the bed's back edge: opening turns it down and away from the bed.
+    GameObject& tailgate = Child("Tailgate", bumper, Vector3(0.0f, 0.55f, 0.0f));
+    TownBlock("TruckTailgate", tailgate, Vector3(0.0f, 0.25f, 0.0f), Vector3(1.8f, 0.5f, 0.08f),
+              SalesBuildingColours::tailgate);
     truck.AddComponent<SalesTruckTailgateController>().truckTailgate = tailgate.transform();
 
     // Ingots lie two wide and five deep on the bed, in layers; the money pile sits on the same bed.
@@ -112,6 +131,17 @@ void BuildPath(GameObject& building, SalesTruckMovementController& truck) {
     truck.salesTruckPath = path;
 }
 
+// The shop inside the truck's round, behind the sale areas; only seen. Low enough that the camera
+// behind a player at the sale areas still sees the player over it.
+void BuildHouse(GameObject& building) {
+    constexpr float minX = -1.5f, maxX = 3.8f, nearZ = -9.0f, farZ = -14.5f, height = 3.5f;
+    const Vector3 centre(0.5f * (minX + maxX), 0.5f * height, 0.5f * (nearZ + farZ));
+    const Vector3 size(maxX - minX, height, nearZ - farZ);
+    GameObject& house = TownBlock("SalesHouse", building, centre, size, SalesBuildingColours::walls);
+    TownBlock("SalesRoof", house, Vector3(0.0f, 0.5f * height + 0.2f, 0.0f),
+              Vector3(size.x + 0.4f, 0.4f, size.z + 0.4f), SalesBuildingColours::roof);
+}
+
 }  // namespace
 
 void BuildSalesBuilding(GameObject& town) {
@@ -133,6 +163,7 @@ void BuildSalesBuilding(GameObject& town) {
     SalesTruckMovementController& truck = BuildTruck(building, sales);
     sales.salesTruckMovementController = truck;
     BuildPath(building, truck);
+    BuildHouse(building);
 
     sales.playerInteractionAreaForSale = TriggerArea<PlayerInteractionArea>(
         "SaleArea", building, Vector3(0.0f, 0.0f, -4.0f), Vector3(2.5f, 2.0f, 2.0f));

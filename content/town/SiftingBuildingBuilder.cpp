@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "content/town/TownBlock.h"
+
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/buildings/BuildingGroundCollectableController.h"
@@ -67,7 +69,7 @@ GameObject& BuildTank(GameObject& building, SiftingBuildingTankController& tank)
     Box(body, Vector3(-wallOffset, wallCentre, 0.0f), Vector3(tankWall, tankWallHeight, tankInner));
     Box(body, Vector3(0.0f, wallCentre, wallOffset), Vector3(outer, tankWallHeight, tankWall));
     Box(body, Vector3(0.0f, wallCentre, -wallOffset), Vector3(outer, tankWallHeight, tankWall));
-    body.AddComponent<MeshRenderer>(Material{"MatTank", {}});
+    body.AddComponent<MeshRenderer>(Material{"MatTank", {}, SiftingBuildingColours::tank});
     tank.tankTransform = body.transform();
     // Under the body, so the opening rises as the tank grows.
     tank.topPoint =
@@ -122,6 +124,17 @@ std::vector<ProcessQualityLevelIngotInfoEntry> QualityTable() {
     };
 }
 
+// The machine house behind the tank and the output, clear of the power-up pad and of the workers' way
+// to the tank's west side; only seen.
+void BuildHouse(GameObject& building) {
+    constexpr float minX = -1.5f, maxX = 5.5f, nearZ = -4.5f, farZ = -8.0f, height = 4.0f;
+    const Vector3 centre(0.5f * (minX + maxX), 0.5f * height, 0.5f * (nearZ + farZ));
+    const Vector3 size(maxX - minX, height, nearZ - farZ);
+    GameObject& house = TownBlock("SiftingHouse", building, centre, size, SiftingBuildingColours::walls);
+    TownBlock("SiftingRoof", house, Vector3(0.0f, 0.5f * height + 0.2f, 0.0f),
+              Vector3(size.x + 0.4f, 0.4f, size.z + 0.4f), SiftingBuildingColours::roof);
+}
+
 }  // namespace
 
 void BuildSiftingBuilding(GameObject& town) {
@@ -148,6 +161,7 @@ void BuildSiftingBuilding(GameObject& town) {
     tank.workerInteractionArea = TriggerArea<WorkerInteractionArea>(
         "TankWorkerArea", building, Vector3(-2.5f, 0.0f, 0.0f), Vector3(1.6f, 2.0f, 2.2f));
     BuildOutput(building, sifting);
+    BuildHouse(building);
 
     // The pad of the processing-speed power-up offer; hidden until the tank is crowded.
     GameObject& pad = Child("ProcessingSpeedPowerUpPad", building, Vector3(0.0f, 0.0f, -2.8f));

@@ -4,6 +4,7 @@
 #include "content/player/PlayerBuilder.h"
 #include "content/town/SalesBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
+#include "content/town/TownBlock.h"
 #include "game/framework/save/SaveStateController.h"
 #include "game/town/TownController.h"
 #include "game/town/TownSaveController.h"
@@ -32,7 +33,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     floor.transform().SetLocalPosition(Vector3(0.0f, -0.5f * thickness, 0.5f * (floorNearZ + floorFarZ)));
     floor.AddComponent<BoxCollider>().SetSize(
         Vector3(2.0f * floorHalfWidth, thickness, floorFarZ - floorNearZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}});
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, floorColour});
 
     // The player faces the dig sites (+z) from the middle of the town.
     GameObject& start = GameObject::Create("PlayerStartingPoint", root.transform());
@@ -47,5 +48,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
         GameObject& worker = GameObject::Create("WorkerBuilding", root.transform());
         worker.transform().SetLocalPosition(Vector3(-10.0f, 0.0f, -12.0f));
         worker.AddComponent<Building>().buildingID = BuildingID::Worker;
+        TownBlock("WorkerHouse", worker, Vector3(0.0f, 1.25f, 0.0f), Vector3(4.0f, 2.5f, 3.0f),
+                  workerHouseColour);
     }
 }

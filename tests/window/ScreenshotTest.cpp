@@ -16,20 +16,25 @@
 #include <string>
 #include <vector>
 
+#include "content/town/SalesBuildingBuilder.h"
+#include "content/town/SiftingBuildingBuilder.h"
 #include "platform/window/PngImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The portrait camera follows the player and sees little to the sides, so a building shows only while
+// the player is at it. The autoplay's round is the same on every run: both lengths end while it stands
+// at the sifting building (dropping its dirt in the first round; taking the ingots in the second).
 #if defined(__SANITIZE_ADDRESS__)
 // Instrumented builds look for memory faults, not a minute of play. The display's libraries (D-Bus
 // under SDL, Mesa's loaded drivers) keep allocations until exit; our own code's leaks are the unit
 // tests' business.
-constexpr const char* gameMinutes = "0.25";
+constexpr const char* gameMinutes = "0.325";
 constexpr const char* childEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
 #else
-constexpr const char* gameMinutes = "1";
+constexpr const char* gameMinutes = "1.12";
 constexpr const char* childEnvironment = "";
 #endif
 
@@ -42,6 +47,24 @@ bool IsSky(Rgb c) {  // the clear colour: nothing was drawn there
 }
 bool IsCharacter(Rgb c) {  // the characters' stand-in orange, lit or in shade
     return c.r > 0.35f && c.r > 1.8f * c.g && c.r > 3.0f * c.b;
+}
+// The window lights a face by 0.5 to 1 of its colour: c is base times some such factor.
+bool IsShadeOf(Rgb c, Color base) {
+    const float k =
+        (c.r * base.r + c.g * base.g + c.b * base.b) / (base.r * base.r + base.g * base.g + base.b * base.b);
+    if (k < 0.4f || k > 1.05f) return false;
+    const float off =
+        std::max({std::abs(c.r - k * base.r), std::abs(c.g - k * base.g), std::abs(c.b - k * base.b)});
+    return off < 0.03f;
+}
+// The colours that only the town's buildings wear (walls, roofs, the tank, the truck's cab).
+bool IsBuilding(Rgb c) {
+    for (Color base :
+         {SiftingBuildingColours::walls, SiftingBuildingColours::roof, SiftingBuildingColours::tank,
+          SalesBuildingColours::walls, SalesBuildingColours::roof, SalesBuildingColours::truckCab}) {
+        if (IsShadeOf(c, base)) return true;
+    }
+    return false;
 }
 
 // A region of the picture in fractions of its size, from the top left, and the share of its pixels
@@ -60,9 +83,8 @@ const std::vector<RegionCheck>& RegionChecks() {
         {"player", 0.30f, 0.38f, 0.70f, 0.66f, IsCharacter, 0.03f, true},
         // The ground the player stands on fills the lower part of the view.
         {"ground", 0.0f, 0.70f, 1.0f, 1.0f, [](Rgb c) { return !IsSky(c) && !IsCharacter(c); }, 0.90f, true},
-        // The dig sites and the town's buildings lie ahead of the player, in the upper half.
-        {"building", 0.0f, 0.15f, 1.0f, 0.50f, [](Rgb c) { return !IsSky(c) && !IsCharacter(c); }, 0.50f,
-         false},
+        // The building the player stands at: beside it or behind it, nearer the camera than the player.
+        {"building", 0.0f, 0.45f, 1.0f, 1.0f, IsBuilding, 0.05f, true},
     };
     return checks;
 }
@@ -72,7 +94,7 @@ struct TextCheck {
     const char* nameContains;
     bool required;
 };
-constexpr TextCheck textChecks[] = {{"Money", false}};
+constexpr TextCheck textChecks[] = {{"Money", true}};
 
 float Share(const RgbaImage& image, const RegionCheck& check) {
     const int x0 = static_cast<int>(check.x0 * image.width), x1 = static_cast<int>(check.x1 * image.width);
@@ -94,7 +116,7 @@ bool OnPath(const char* program) {
 
 }  // namespace
 
-TEST(WindowScreenshot, AfterAutoplayTheGroundThePlayerAndTheHudAreDrawn) {
+TEST(WindowScreenshot, AfterAutoplayTheGroundThePlayerABuildingAndTheMoneyAreDrawn) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (tools/setup.sh installs it)";
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "digsite";
     if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";

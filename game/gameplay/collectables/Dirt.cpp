@@ -34,6 +34,9 @@ int Dirt::OwnerDigAreaId() const {
 }
 
 void Dirt::ResetAndRemoveFromOwnArea() {
+    // Picked up in the moments after a load: a stacked item must not lie on an area again, nor be sent
+    // back to its pool from under its stack.
+    StopRoutine(_setAreaAfterLoad);
     if (!_ownerDigArea) return;
     _ownerDigArea->RemoveDirt(*this);
     _ownerDigArea.Reset();
@@ -72,7 +75,8 @@ void Dirt::OnLoading(const ObjectSaveData& record) {
     const auto* value = record.GetValueByKey(ownerKey);
     const int* id = value ? std::get_if<int>(value) : nullptr;
     if (value && !id) Log::Warning("Dirt: saved owner area of '" + gameObject().name + "' is not a number.");
-    StartRoutine(WaitAndSetAreaId(id ? *id : -1));
+    StopRoutine(_setAreaAfterLoad);
+    _setAreaAfterLoad = StartRoutine(WaitAndSetAreaId(id ? *id : -1));
 }
 
 Routine Dirt::WaitAndSetAreaId(int areaId) {

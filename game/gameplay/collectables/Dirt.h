@@ -20,7 +20,8 @@ public:
 
     // Sets the owner without registering on it (the dirt spawner registers the item itself).
     void SetArea(DigArea* area);
-    // Unregisters from the owner, if any, and forgets it. Called when the item is stacked or taken.
+    // Unregisters from the owner, if any, and forgets it. Called when the item is stacked or taken; an
+    // owner still to be restored from a load is then not restored.
     void ResetAndRemoveFromOwnArea();
     // The current level's area with that id becomes the owner and the item registers on it; -1 or an id
     // the level does not have sends the item back to its pool.
@@ -39,4 +40,5 @@ private:
 
     Ref<DigArea> _ownerDigArea;
     Ref<SavableObject> savable;
+    RoutineHandle _setAreaAfterLoad;
 };

@@ -25,6 +25,7 @@ void DirtIndicatorController::OnCollecting(CollectableItem&) {
 
 void DirtIndicatorController::CreateIndicator() {
     if (!indicatorTemplate.builder) return;
+    DestroyIndicator();
     indicator = Instantiate(indicatorTemplate, transform().position() + Vector3(0.0f, markerHeight, 0.0f),
                             Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
 }

@@ -16,7 +16,8 @@ public:
 
     MulticastDelegate<void(DirtIndicatorController&)> Collected;
 
-    // A copy of the marker template above the item (not parented), following it every frame.
+    // A copy of the marker template above the item (not parented), following it every frame. A marker
+    // already shown is replaced: an item tracked twice must not leave one behind that nothing destroys.
     void CreateIndicator();
     void DestroyIndicator();
     GameObject* Indicator() const { return indicator.Get(); }

@@ -173,6 +173,9 @@ void PlayerMovementController::TeleportToTownStartingPoint() {
     } else {
         transform().SetPositionAndRotation(point->position(), point->rotation());
     }
+    // A standing player is put back on the last ground the probe saw, so it must see the new ground
+    // before the next physics step.
+    if (groundCheckController) groundCheckController->CheckGround();
 }
 
 void PlayerMovementController::CalculateMovementSpeedWithUpgrades() {

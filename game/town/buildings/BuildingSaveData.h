@@ -72,7 +72,7 @@ public:
     }
 };
 
-// The sales building keeps one record with sub ID 0.
+// Made with sub ID 0; the sales save controller files it under its building's own sub ID.
 class SalesBuildingSaveData final : public BuildingSaveData {
 public:
     // StateID of the sales state at save time; absent when there was none.

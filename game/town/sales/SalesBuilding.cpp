@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/framework/data/GameDataManager.h"
@@ -27,6 +28,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
+#include "platform/paths/PathCreator.h"
 
 namespace {
 
@@ -184,8 +186,17 @@ void SalesBuilding::SetUpFromRecord() {
         if (!record->IsCurrentStackMoney) ShowCapacityLabel(true);
         const float saved = record->TimePassedOnExchangeGoods;
         _exhangeTimer = std::isfinite(saved) && saved > 0.0f ? saved : 0.0f;
-        if (::SalesTruckMovementController* truck = salesTruckMovementController.Get())
-            truck->TeleportToPathPosition(record->TruckPassedDistanceAlongPath, _exhangeTimer);
+        if (::SalesTruckMovementController* truck = salesTruckMovementController.Get()) {
+            // Saved in the frame the truck reached its exchange point, before the wait had counted a
+            // moment: goods still aboard past that point mean the exchange is to come, so it waits there.
+            const bool goodsAboard = salesStack && salesStack->ItemCount() > 0;
+            const float distance = record->TruckPassedDistanceAlongPath;
+            const float length = truck->salesTruckPath ? truck->salesTruckPath->length() : 0.0f;
+            if (_exhangeTimer <= 0.0f && goodsAboard && std::isfinite(distance) && length > 0.0f &&
+                distance < length && distance >= truck->exchangePointDistanceAlongPath * length)
+                _exhangeTimer = std::numeric_limits<float>::min();
+            truck->TeleportToPathPosition(distance, _exhangeTimer);
+        }
         lastStateID = record->LastStateID;
     } else {
         ShowCapacityLabel(true);

@@ -25,6 +25,9 @@ void SalesBuildingSaveController::Save() {
         building->BuildingID(), building->GetCurrentStateID(),
         building->GetCurrentCollectableStackItemDatas(), building->IsCurrentStackMoney(),
         building->ExhangeTimer(), truck ? truck->DistanceTravelled() : 0.0f);
+    // Under its own sub ID: a second sales building sharing the first one's record would hand the first
+    // one's load and money to whichever saved last, and both would restore the same pile.
+    record->BuildingSubID = building->BuildingSubID();
     Log::Info("Sales Building Saved => LastStateID: " + record->LastStateID.value_or("None") +
               ", CurrentStackItems: " +
               std::to_string(record->CurrentStackItems ? record->CurrentStackItems->size() : 0) +
@@ -38,6 +41,7 @@ void SalesBuildingSaveController::Load() {
     if (!SaveManager::Instance) return;
     const SalesBuilding* building = _salesBuilding.Get();
     const ::BuildingID id = building ? building->BuildingID() : ::BuildingID::Sale;
-    if (auto found = SaveManager::Instance->GetBuildingSaveDataByBuildingID(id, -1))
+    const int subID = building ? building->BuildingSubID() : 0;
+    if (auto found = SaveManager::Instance->GetBuildingSaveDataByBuildingID(id, subID))
         buildingSaveData = std::move(found);
 }

@@ -4,8 +4,8 @@
 
 class SalesBuilding;
 
-// Keeps the sales cycle in one SalesBuildingSaveData per kind: it is written with sub ID 0 and fetched
-// by kind alone, so a second sales building shares the first one's record.
+// Keeps the sales cycle in one SalesBuildingSaveData per building, written and fetched under the
+// building's kind and sub ID, so a second sales building never takes or replaces the first one's state.
 class SalesBuildingSaveController : public BuildingSaveController {
 public:
     // Until the building has set itself up from the fetched record, that record is kept as it is, so a

@@ -1,7 +1,9 @@
 #include "game/town/sifting/SiftingBuilding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/events/EventManager.h"
@@ -322,7 +324,15 @@ void SiftingBuilding::ApplyRecord() {
     if (const auto record = StoredRecord()) {
         if (record->stackItemDatas && !record->stackItemDatas->empty() && collectableStack)
             CollectableItemsCreator().CreateItems(*record->stackItemDatas, *collectableStack);
-        _siftingTimer = record->passedSiftingDuration;
+        // A damaged timer (negative, not a number) would hold the next ingot back for good.
+        const float saved = record->passedSiftingDuration;
+        if (std::isfinite(saved) && saved >= 0.0f) {
+            _siftingTimer = saved;
+        } else {
+            Log::Warning("SiftingBuilding '" + gameObject().name + "': saved sifting timer " +
+                         std::to_string(saved) + " is not usable; starting from 0.");
+            _siftingTimer = 0.0f;
+        }
     }
     if (collectableStackMaxIndicator) collectableStackMaxIndicator->UpdateIndicator();
 }

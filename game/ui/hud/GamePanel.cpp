@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "game/framework/data/GameDataManager.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/save/SaveManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
@@ -20,6 +22,24 @@ void GamePanel::SetCurrencyAmountText(CurrencyAmountHolderID holderID, int amoun
     const CurrencyCounter* counter = GetCurrencyAmountHolder(holderID);
     if (!counter) return;
     if (Text* text = counter->currencyAmountText.Get()) text->text = std::to_string(amount);
+}
+
+void GamePanel::SetCurrencyAmountHolderActive(CurrencyAmountHolderID holderID, bool active) {
+    const CurrencyCounter* counter = GetCurrencyAmountHolder(holderID);
+    if (GameObject* holder = counter ? counter->holder.Get() : nullptr) holder->SetActive(active);
+}
+
+void GamePanel::OnEnable() {
+    const SaveManager* save = SaveManager::Instance.Get();
+    if (!save) return;
+    SetCurrencyAmountText(CurrencyAmountHolderID::Money, save->GetCurrentCurrencyAmount());
+    SetCurrencyAmountText(CurrencyAmountHolderID::Junk, save->GetCurrentJunkAmount());
+    // With money gates the key counter keeps whatever the scene gave it.
+    const GameDataManager* data = GameDataManager::Instance.Get();
+    if (data && data->GateUnlockedWithKey()) {
+        SetCurrencyAmountHolderActive(CurrencyAmountHolderID::GateKey, true);
+        SetCurrencyAmountText(CurrencyAmountHolderID::GateKey, save->GetGateKeyAmount());
+    }
 }
 
 void GamePanel::CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType,

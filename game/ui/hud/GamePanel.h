@@ -6,6 +6,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/math/Math.h"
 
+class GameObject;
 class RectTransform;
 class Text;
 
@@ -17,18 +18,21 @@ enum class CurrencyAmountHolderID : int {
     GateKey = 4,
 };
 
-// The in-game HUD. So far its place in the panel manager, its counters' amounts and the icons that fly
-// from a collected item into a counter; the animations, warnings and hints come with the rest of the HUD.
+// The in-game HUD. So far its place in the panel manager, its counters' amounts (rewritten from the save
+// every time the panel is shown) and the icons that fly from a collected item into a counter; the
+// animations, warnings and hints come with the rest of the HUD.
 class GamePanel : public Panel {
 public:
     static constexpr float flyingImageDuration = 0.7f;     // seconds from the item to the counter
     static constexpr float flyingImageShrinkDelay = 0.4f;  // then it shrinks to nothing by the end
 
-    // One counter: the text showing its amount and the icon flying images land on (either may be absent).
+    // One counter: the text showing its amount and the icon flying images land on (either may be absent),
+    // and the object shown or hidden as the whole counter (may be absent).
     struct CurrencyCounter {
         CurrencyAmountHolderID holderID = CurrencyAmountHolderID::Money;
         Ref<Text> currencyAmountText;
         Ref<RectTransform> currencyImage;
+        Ref<GameObject> holder;
     };
     std::vector<CurrencyCounter> currencyAmountHolders;  // scene settings
 
@@ -36,8 +40,15 @@ public:
     const CurrencyCounter* GetCurrencyAmountHolder(CurrencyAmountHolderID holderID) const;
     // Writes the amount as a plain decimal integer at once; nothing for an id the panel lacks.
     void SetCurrencyAmountText(CurrencyAmountHolderID holderID, int amount);
+    // Shows or hides the counter's holder object.
+    void SetCurrencyAmountHolderActive(CurrencyAmountHolderID holderID, bool active);
     // An icon from the pool of poolType starts where worldPosition shows on screen (main camera) and flies
     // into the counter's icon, shrinking at the end, then goes back to its pool. Nothing without the
     // counter's icon, a camera or that pool.
     void CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType, Vector3 worldPosition);
+
+protected:
+    // Money and junk from the save; with gates opened by keys also the gate-key counter, shown. Amounts
+    // that changed while the panel was hidden (or before it was first shown) are right again.
+    void OnEnable() override;
 };

@@ -18,7 +18,6 @@
 #include "game/framework/upgrades/Upgrade.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/CollectableItem.h"
-#include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
 #include "game/gameplay/player/PlayerStackController.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "platform/input/ScriptedInput.h"
@@ -78,18 +77,6 @@ struct StackRun {
         SpawnFloor(Vector3(-2.0f, 0.0f, 0.0f), Vector3(4.0f, 1.0f, 4.0f));  // x in [-4, 0]
         ground = &SpawnDiggableGround(Vector3(2.0f, 0.0f, 0.0f));           // x in [0, 4], hardness 10
         player = &SpawnPlayer(Vector3(-2.0f, 0.0f, 0.0f));
-        if (!player->GetComponent<PlayerStackController>()) {
-            GameObject& stackObject = GameObject::Create("Stack", player->transform());
-            stackObject.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -0.4f));
-            CollectableStack& stack = stackObject.AddComponent<CollectableStack>();
-            stack.dimensions = {{VelkStack::StackDimension::Height, 0}};
-            stack.itemSize = Vector3(0.3f, 0.2f, 0.3f);
-            player->AddComponent<PlayerStackController>();
-        }
-        if (!player->GetComponent<PlayerCollectableItemMagnet>()) {
-            PlayerCollectableItemMagnet& magnet = player->AddComponent<PlayerCollectableItemMagnet>();
-            magnet.radius = 3.0f;
-        }
     }
 
     CollectableStack& Stack() { return *player->GetComponent<PlayerStackController>()->CollectableStack(); }

@@ -144,6 +144,13 @@ TEST_F(ItemKindsTest, DirtMarkerFollowsTheItemAndReportsCollection) {
     engine.Step();
     EXPECT_EQ(marker->Indicator()->transform().position(), Vector3(2.0f, 0.5f, 0.0f));
 
+    // Shown again while shown: one marker, and destroying it leaves none behind.
+    const Ref<GameObject> first(marker->Indicator());
+    marker->CreateIndicator();
+    engine.Step();
+    EXPECT_FALSE(first);
+    ASSERT_NE(marker->Indicator(), nullptr);
+
     int collected = 0;
     struct Counter {
         int* count;
@@ -210,6 +217,22 @@ TEST_F(DirtAreaTest, UnknownOrMissingOwnerSendsTheDirtBackToItsPool) {
         EXPECT_TRUE(pools->GetObjectPool(Pools::Types::Dirt)->IsPassive(item.gameObject())) << owner;
     }
     EXPECT_FALSE(Area3().IsAnyDirtOnArea());
+}
+
+// Stacked or taken by a worker within the load delay: it must neither lie on an area again nor be pulled
+// back into its pool from under its new holder.
+TEST_F(DirtAreaTest, DirtTakenDuringTheLoadDelayKeepsNoOwnerAndStaysOut) {
+    for (int owner : {3, -1}) {
+        CollectableItem& item = SpawnItem(Pools::Types::Dirt);
+        item.gameObject().GetComponent<SavableObject>()->Load(SavedWithOwner(owner));
+        engine.Step();
+        item.gameObject().GetComponent<Dirt>()->ResetAndRemoveFromOwnArea();
+        engine.StepSeconds(0.3);
+        EXPECT_TRUE(item.gameObject().activeSelf()) << owner;
+        EXPECT_FALSE(pools->GetObjectPool(Pools::Types::Dirt)->IsPassive(item.gameObject())) << owner;
+        EXPECT_EQ(item.gameObject().GetComponent<Dirt>()->OwnerDigAreaId(), -1) << owner;
+        EXPECT_FALSE(Area3().IsAnyDirtOnArea()) << owner;
+    }
 }
 
 TEST_F(DirtAreaTest, DirtSavesItsOwnerId) {

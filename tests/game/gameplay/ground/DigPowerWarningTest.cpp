@@ -5,6 +5,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "platform/engine/Time.h"
+#include "platform/input/ScriptedInput.h"
 #include "tests/game/gameplay/ground/GroundLevelScene.h"
 
 namespace {
@@ -92,6 +93,18 @@ TEST_F(DigPowerWarningTest, OffersDigPowerOncePerAreaAndLevelAfterARealTimeWait)
     engine.StepSeconds(2.05);
     EXPECT_EQ(Top(), Panel::Type::PowerUpOfferPanel) << "another area gets its own offer";
     EXPECT_FALSE(Level().CanShowDigPowerUpOffer(secondAreaId));
+}
+
+// The developer key opens the offer on any level and must not use up an area's real offer.
+TEST_F(DigPowerWarningTest, DeveloperKeyOpensTheOfferWithoutBookkeeping) {
+    ScriptedInput input;
+    StartWarnings(1);
+    input.TapKey(KeyCode::A);
+    engine.Step(3);
+    EXPECT_EQ(Top(), Panel::Type::PowerUpOfferPanel);
+    EXPECT_EQ(ui->powerUpOfferPanel->OfferedPowerUpID(), PowerUpID::DigPower);
+    EXPECT_TRUE(Level().CanShowDigPowerUpOffer(firstAreaId));
+    EXPECT_FALSE(warning->IsWaitingForDigPowerOffer());
 }
 
 }  // namespace

@@ -160,6 +160,8 @@ TEST(PlayerMovement, LevelTransitionsAndFallingOutSendThePlayerToTheTown) {
     EventManager::Get<LevelTransitionStarted>().Execute();
     EXPECT_NEAR(glm::length(scene.player.transform().position() - Vector3(3.0f, 0.0f, 2.0f)), 0.0f, 1e-4f);
     EXPECT_NEAR(scene.player.transform().forward().z, -1.0f, 1e-4f);
+    scene.engine.Step(2);  // standing still, the next physics steps keep it there
+    EXPECT_NEAR(glm::length(scene.player.transform().position() - Vector3(3.0f, 0.0f, 2.0f)), 0.0f, 1e-4f);
 
     scene.body.SetPosition(Vector3(0.0f, -10.0f, 0.0f));
     scene.engine.Step(2);  // one physics step at least

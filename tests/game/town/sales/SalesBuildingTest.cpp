@@ -352,6 +352,45 @@ TEST_F(SalesCycle, ABuildingWithoutRecordStartsWaitingForSaleAndKeepsAStoredReco
     EXPECT_EQ(late.SalesStack()->StackCapacity(), 50);
 }
 
+TEST_F(SalesCycle, ASecondSalesBuildingKeepsItsOwnRecordAndLeavesTheFirstOnesAlone) {
+    {
+        SalesRun run(*store);
+        StoreRecord(run, "WaitingForMoneyCollection",
+                    Records(Pools::Types::Money, CollectableItemType::Money, 3), true);
+        run.WaitForSetUp();
+        ASSERT_EQ(run.sales->MoneyStack()->ItemCount(), 3);
+
+        // Bought at an unlock spot during play: sub ID 1, saved from now on.
+        GameObject& spot =
+            Instantiate(Template("Bought", [](GameObject& root) { BuildSalesBuilding(root); }));
+        SalesBuilding& bought = *spot.GetComponentInChildren<SalesBuilding>();
+        bought.SetBuildingSubID(1);
+        run.town->GetComponent<TownSaveController>()->AddBuildingSaveController(
+            *bought.GetComponent<SalesBuildingSaveController>());
+        run.engine.Step();
+        ASSERT_TRUE(bought.IsSetUp());
+        CollectableItemsCreator().CreateItems(Records(Pools::Types::Ingot, CollectableItemType::Ingot, 5),
+                                              *bought.SalesStack());
+        run.saves->Save();
+
+        const auto first = std::dynamic_pointer_cast<SalesBuildingSaveData>(
+            run.save->GetBuildingSaveDataByBuildingID(BuildingID::Sale, 0));
+        const auto second = std::dynamic_pointer_cast<SalesBuildingSaveData>(
+            run.save->GetBuildingSaveDataByBuildingID(BuildingID::Sale, 1));
+        ASSERT_TRUE(first && first->CurrentStackItems);
+        ASSERT_TRUE(second && second->CurrentStackItems);
+        EXPECT_TRUE(first->IsCurrentStackMoney);
+        EXPECT_EQ(first->CurrentStackItems->size(), 3u);
+        EXPECT_FALSE(second->IsCurrentStackMoney);
+        EXPECT_EQ(second->CurrentStackItems->size(), 5u);
+    }
+    SalesRun next(*store);
+    next.WaitForSetUp();
+    EXPECT_EQ(next.State(), "WaitingForMoneyCollection");
+    EXPECT_EQ(next.sales->MoneyStack()->ItemCount(), 3) << "the first building's money is its own";
+    EXPECT_EQ(next.sales->SalesStack()->ItemCount(), 0);
+}
+
 namespace {
 
 class NamedState final : public IState {

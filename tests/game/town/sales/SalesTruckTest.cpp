@@ -6,6 +6,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/upgrades/Upgrade.h"
+#include "platform/paths/PathCreator.h"
 #include "tests/game/town/sales/SalesScene.h"
 
 using SalesScene::SalesRun;
@@ -78,4 +79,30 @@ TEST(SalesTruckRestore, ADamagedDistanceLeavesTheTruckOnItsRoute) {
     run.WaitForSetUp();
     EXPECT_EQ(run.Truck().DistanceTravelled(), 0.0f);
     EXPECT_EQ(run.Truck().transform().localPosition(), Vector3(0.0f));
+}
+
+TEST(SalesTruckRestore, SavedAsItReachedTheExchangePointItWaitsThereWithTheGoods) {
+    auto store = KeyValueStore::InMemory();
+    SalesRun run(*store);
+    SalesTruckMovementController& truck = run.Truck();
+    const float distance = truck.exchangePointDistanceAlongPath * truck.salesTruckPath->length() + 0.01f;
+    CollectableItemData ingot;
+    ingot.itemType = CollectableItemType::Ingot;
+    ingot.poolType = Pools::Types::Ingot;
+    ingot.value = 1;
+    // The wait had not counted a moment yet when the game saved.
+    run.save->AddBuildingSaveData(std::make_shared<SalesBuildingSaveData>(
+        BuildingID::Sale, "WaitingForTruckToReturn", std::vector<CollectableItemData>(50, ingot), false, 0.0f,
+        distance));
+    run.WaitForSetUp();
+    ASSERT_EQ(run.State(), "WaitingForTruckToReturn");
+    EXPECT_FALSE(truck.canMove);
+
+    run.engine.StepSeconds(3.8);
+    EXPECT_FLOAT_EQ(truck.DistanceTravelled(), distance) << "it does not drive on with the goods";
+    EXPECT_EQ(run.sales->SalesStack()->ItemCount(), 50);
+    run.engine.StepSeconds(0.4);
+    EXPECT_EQ(run.sales->SalesStack()->ItemCount(), 0);
+    EXPECT_EQ(run.sales->MoneyStack()->ItemCount(), 50);
+    EXPECT_TRUE(truck.canMove);
 }

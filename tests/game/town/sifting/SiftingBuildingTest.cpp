@@ -570,6 +570,26 @@ TEST_F(SiftingBuildingTest, RecordOfAnotherKindLeavesTheBuildingEmpty) {
     EXPECT_LT(building->SiftingTimer(), 0.1f);
 }
 
+TEST_F(SiftingBuildingTest, DamagedSavedTimerStartsFromZeroAndTheNextIngotStillComes) {
+    for (const float damaged : {-1.0e9f, -INFINITY, NAN, INFINITY}) {
+        SCOPED_TRACE(damaged);
+        save->AddBuildingSaveData(std::make_shared<SiftingBuildingSaveData>(
+            BuildingID::Sifting, 0, std::nullopt, std::nullopt, damaged));
+        Build();
+        FillTank(2);
+        engine.Step();
+        saveController->Load();
+        saveController->LoadingCompleted();
+        engine.Step(3);
+        EXPECT_GE(building->SiftingTimer(), 0.0f);
+        EXPECT_LT(building->SiftingTimer(), 0.1f);
+        engine.StepSeconds(4.1);
+        EXPECT_EQ(building->CollectableStack()->ItemCount(), 1);
+        Destroy(*town);
+        engine.Step();
+    }
+}
+
 TEST_F(SiftingBuildingTest, TankSizeFollowsTheCapacityLevelAlsoWithoutALoad) {
     // Over maxLevel steps the tank stops one step short of 2.2; the output spreads 20 to 100 over
     // maxLevel - 1 steps.
