@@ -6,6 +6,7 @@
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelTransitionPoint.h"
 #include "game/framework/save/SavableObject.h"
@@ -112,7 +113,7 @@ GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, fl
     floor.transform().SetLocalPosition(
         Vector3(0.5f * (minX + maxX), -0.5f * thickness, 0.5f * (minZ + maxZ)));
     floor.AddComponent<BoxCollider>().SetSize(Vector3(maxX - minX, thickness, maxZ - minZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}});
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, TownTemplates::floorColour});
     return floor;
 }
 
@@ -204,7 +205,7 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& spec, int le
     MeshFilter& filter = object.AddComponent<MeshFilter>();
     filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
-    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(spec.hardness), {}});
+    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(spec.hardness), {}, spec.colour});
     object.AddComponent<DigArea>().areaId = spec.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
     // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.

@@ -2,6 +2,7 @@
 
 #include "content/player/PlayerAnimatorControllers.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
+#include "game/framework/util/LookToCamera.h"
 #include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
 #include "game/gameplay/input/ClassicInputProvider.h"
 #include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
@@ -63,6 +64,7 @@ CollectableStackCapacityIndicator& BuildIndicators(GameObject& root, Collectable
     GameObject& canvasObject = GameObject::Create("StackIndicators", root.transform());
     canvasObject.transform().SetLocalPosition(Vector3(0.0f, 2.4f, 0.0f));
     canvasObject.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    canvasObject.AddComponent<LookToCamera>();  // readable whichever way the player walks
     canvasObject.AddComponent<RectTransform>().sizeDelta = Vector2(1.6f, 0.8f);
 
     GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.2f, "", Color::White());

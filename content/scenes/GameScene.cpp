@@ -20,6 +20,7 @@
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/widgets/WarningText.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
@@ -118,6 +119,18 @@ void BuildHud(GamePanel& panel) {
     // Shown by the panel only where gates open with keys.
     keys.holder->SetActive(false);
     panel.currencyAmountHolders.push_back(keys);
+
+    // Pops over the middle of the screen when the shovel is too weak for a ground.
+    GameObject& warningObject = GameObject::Create("NotEnoughDigPowerWarning", panel.transform());
+    Place(warningObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 240.0f}, {640.0f, 120.0f});
+    GameObject& warningTextObject = GameObject::Create("NotEnoughDigPowerWarningText", warningObject.transform());
+    warningTextObject.AddComponent<RectTransform>().Stretch();
+    Text& warningText = warningTextObject.AddComponent<Text>();
+    warningText.fontSize = 36.0f;
+    warningText.raycastTarget = false;
+    WarningText& warning = warningObject.AddComponent<WarningText>();
+    warning.warningText = warningText;
+    panel.notEnoughDigPowerWarningText = warning;
 }
 
 void CreateUserInterface() {

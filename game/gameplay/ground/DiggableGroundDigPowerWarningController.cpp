@@ -7,6 +7,7 @@
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
+#include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/Time.h"
@@ -44,8 +45,10 @@ void DiggableGroundDigPowerWarningController::OnDigStarted(DiggableGround& groun
     if (digPower >= hardness && digPower - hardness > warningThreshold) return;
 
     _canShowWarning = false;
-    // The game panel's dig-power message shows this once the panel has one; the log keeps it meanwhile.
     Log::Info(warningText);
+    if (UIManager* ui = UIManager::Instance.Get()) {
+        if (GamePanel* panel = ui->gamePanel.Get()) panel->ShowNotEnoughDigPowerWarningText(warningText);
+    }
 
     const DigForTreasureLevel* level =
         LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;

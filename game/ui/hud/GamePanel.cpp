@@ -5,6 +5,7 @@
 #include "game/framework/data/GameDataManager.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/ui/widgets/WarningText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Tweens.h"
@@ -81,4 +82,11 @@ void GamePanel::CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types 
     sequence.OnComplete([flying, poolType] {
         if (flying && PoolManager::Instance) PoolManager::Instance->Despawn(poolType, *flying);
     });
+}
+
+void GamePanel::ShowNotEnoughDigPowerWarningText(const std::string& text) {
+    WarningText* warning = notEnoughDigPowerWarningText.Get();
+    if (!warning) return;
+    warning->SetWarningText(text);
+    warning->ShowWarningText(-1.0f);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "game/framework/pool/PoolTypes.h"
@@ -9,6 +10,7 @@
 class GameObject;
 class RectTransform;
 class Text;
+class WarningText;
 
 // Which counter of a panel an amount belongs to.
 enum class CurrencyAmountHolderID : int {
@@ -35,6 +37,7 @@ public:
         Ref<GameObject> holder;
     };
     std::vector<CurrencyCounter> currencyAmountHolders;  // scene settings
+    Ref<WarningText> notEnoughDigPowerWarningText;       // may be absent
 
     // The first counter of that id, or none.
     const CurrencyCounter* GetCurrencyAmountHolder(CurrencyAmountHolderID holderID) const;
@@ -46,6 +49,8 @@ public:
     // into the counter's icon, shrinking at the end, then goes back to its pool. Nothing without the
     // counter's icon, a camera or that pool.
     void CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType, Vector3 worldPosition);
+    // Sets the dig-power warning's text and pops it with its own durations.
+    void ShowNotEnoughDigPowerWarningText(const std::string& text);
 
 protected:
     // Money and junk from the save; with gates opened by keys also the gate-key counter, shown. Amounts

@@ -5,7 +5,10 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "platform/engine/Time.h"
+#include "game/ui/widgets/WarningText.h"
+#include "platform/engine/GameObject.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/Text.h"
 #include "tests/game/gameplay/ground/GroundLevelScene.h"
 
 namespace {
@@ -50,6 +53,18 @@ TEST_F(DigPowerWarningTest, WarnsFromTheThirdLevelWhenTheShovelIsBarelyStrongerT
         EXPECT_EQ(Warned(c.digPower), c.warned) << "level " << c.level << ", power " << c.digPower;
         EXPECT_EQ(warning->CanShowWarning(), !c.warned && c.level >= 3);
     }
+}
+
+TEST_F(DigPowerWarningTest, TheGamePanelPopsTheWarningText) {
+    GameObject& holder = GameObject::Create("Warning", ui->gamePanel->transform());
+    WarningText& shown = holder.AddComponent<WarningText>();
+    shown.warningText = &GameObject::Create("Text", holder.transform()).AddComponent<Text>();
+    ui->gamePanel->notEnoughDigPowerWarningText = shown;
+    StartWarnings(3);
+    engine.StepSeconds(1.05);
+    ASSERT_TRUE(Warned(15));
+    EXPECT_TRUE(shown.isActive());
+    EXPECT_EQ(shown.warningText->text, "YOU CAN UPGRADE YOUR DIG POWER TO DIG EASILY!");
 }
 
 TEST_F(DigPowerWarningTest, WarningsComeOneSecondAfterEnablingThenAtLeastTheGapApart) {
