@@ -25,6 +25,8 @@
 #include "game/town/sales/WaitingForSale.h"
 #include "game/town/sales/WaitingForTruckToReturn.h"
 #include "game/ui/hud/CollectableStackCapacityIndicator.h"
+#include "game/ui/hud/GamePanel.h"
+#include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/log/Log.h"
@@ -325,6 +327,10 @@ void SalesBuilding::PayOut(int sum) {
     if (paid < sum) {
         Log::Warning("Sales Building: " + std::to_string(sum - paid) +
                      " of the payout could not be put on the pile; credited directly");
-        if (SaveManager::Instance) SaveManager::Instance->IncreaseCurrentCurrencyAmount(sum - paid);
+        if (SaveManager* save = SaveManager::Instance.Get()) {
+            const int money = save->IncreaseCurrentCurrencyAmount(sum - paid);
+            if (GamePanel* panel = UIManager::Instance ? UIManager::Instance->gamePanel.Get() : nullptr)
+                panel->SetCurrencyAmountText(CurrencyAmountHolderID::Money, money);
+        }
     }
 }

@@ -435,26 +435,58 @@ struct GlRenderer::State {
         glDepthMask(GL_TRUE);
     }
 
-    void DrawQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, GLuint texture,
-                  const Color& color, const glm::mat4& transform) {
-        float data[4 * 5];
-        for (int i = 0; i < 4; ++i) {
-            data[i * 5 + 0] = corners[i].x;
-            data[i * 5 + 1] = corners[i].y;
-            data[i * 5 + 2] = corners[i].z;
-            data[i * 5 + 3] = uvs[i].x;
-            data[i * 5 + 4] = uvs[i].y;
-        }
-        glBindVertexArray(quadVao);
-        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
-        glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof data, data);
-        glUniformMatrix4fv(quadTransform, 1, GL_FALSE, &transform[0][0]);
-        glUniform4f(quadColor, color.r, color.g, color.b, color.a);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
+    // One interface quad waiting for the frame's single vertex upload.
+    struct PendingQuad {
+        GLuint texture = 0;
+        Color color;
+        bool worldSpace = false;
+    };
+    std::vector<float> quadVertices;
+    std::vector<PendingQuad> quads;
+    std::size_t quadCapacity = 0;
+
+    void AddQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, GLuint texture,
+                 const Color& color, bool worldSpace) {
+        for (int i = 0; i < 4; ++i)
+            quadVertices.insert(quadVertices.end(),
+                                {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y});
+        quads.push_back({texture, color, worldSpace});
     }
 
-    void DrawElement(const DrawList::Element& element, const glm::mat4& transform) {
+    // All quads in one upload: a software renderer waits for every draw still reading a buffer that is
+    // written again, so rewriting one small buffer per quad stalled the frame once per element.
+    void DrawQuads(const glm::mat4& world, const glm::mat4& overlay) {
+        if (quads.empty()) return;
+        glBindVertexArray(quadVao);
+        glBindBuffer(GL_ARRAY_BUFFER, quadBuffer);
+        const auto bytes = static_cast<GLsizeiptr>(quadVertices.size() * sizeof(float));
+        if (quads.size() > quadCapacity) {
+            quadCapacity = quads.size() * 2;
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity * 20 * sizeof(float)), nullptr,
+                         GL_STREAM_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quadVertices.data());
+        int space = -1;  // 0 screen, 1 world
+        for (std::size_t i = 0; i < quads.size(); ++i) {
+            const PendingQuad& quad = quads[i];
+            if (static_cast<int>(quad.worldSpace) != space) {
+                space = quad.worldSpace ? 1 : 0;
+                if (quad.worldSpace)
+                    glEnable(GL_DEPTH_TEST);
+                else
+                    glDisable(GL_DEPTH_TEST);
+                const glm::mat4& transform = quad.worldSpace ? world : overlay;
+                glUniformMatrix4fv(quadTransform, 1, GL_FALSE, &transform[0][0]);
+            }
+            glUniform4f(quadColor, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+            glBindTexture(GL_TEXTURE_2D, quad.texture);
+            glDrawArrays(GL_TRIANGLE_FAN, static_cast<GLint>(i * 4), 4);
+        }
+        quads.clear();
+        quadVertices.clear();
+    }
+
+    void AddElement(const DrawList::Element& element) {
         const Rect& r = element.screenRect;
         if (element.kind == DrawList::Element::Kind::Image) {
             // Filled from the left: the right edge moves in with the fill amount.
@@ -468,8 +500,8 @@ struct GlRenderer::State {
                 corners = {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(right, r.yMin(), 0.0f),
                            Vector3(right, r.yMax(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f)};
             }
-            DrawQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, whiteTexture,
-                     element.color, transform);
+            AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, whiteTexture,
+                    element.color, element.worldSpace);
             return;
         }
         // Texts: centred on their rect, at the glyph height asked for. A world-space text is rasterised
@@ -500,8 +532,8 @@ struct GlRenderer::State {
                 Vector3(c.x + halfWidth, c.y + halfHeight, 0), Vector3(c.x - halfWidth, c.y + halfHeight, 0)};
         }
         // Glyph rows are stored top first.
-        DrawQuad(corners, {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}, text->texture,
-                 element.color, transform);
+        AddQuad(corners, {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}, text->texture,
+                element.color, element.worldSpace);
     }
 };
 
@@ -597,15 +629,10 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
     overlay[3][0] = -1.0f;
     overlay[3][1] = -1.0f;
     for (const DrawList::Element& element : list.elements) {
-        if (element.worldSpace) {
-            if (!list.hasCamera) continue;
-            glEnable(GL_DEPTH_TEST);
-            s.DrawElement(element, viewProjection);
-        } else {
-            glDisable(GL_DEPTH_TEST);
-            s.DrawElement(element, overlay);
-        }
+        if (element.worldSpace && !list.hasCamera) continue;
+        s.AddElement(element);
     }
+    s.DrawQuads(viewProjection, overlay);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
