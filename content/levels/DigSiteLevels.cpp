@@ -160,9 +160,9 @@ void Block(GameObject& object, Vector3 size, Color colour) {
 
 // The filler truck behind a ground (on the transition point's side): hidden until the ground is dug
 // empty. Its area is a trigger beside the body, its soil load sits on the bed.
-GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& spec) {
-    GameObject& object = GameObject::Create("GroundFillerTruck" + std::to_string(spec.areaId), parent);
-    object.transform().SetLocalPosition(spec.centre + Vector3(0.0f, 0.0f, spec.halfExtent + 2.5f));
+GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& plot) {
+    GameObject& object = GameObject::Create("GroundFillerTruck" + std::to_string(plot.areaId), parent);
+    object.transform().SetLocalPosition(plot.centre + Vector3(0.0f, 0.0f, plot.halfExtent + 2.5f));
     GameObject& body = GameObject::Create("TruckBody", object.transform());
     Block(body, Vector3(1.6f, 1.2f, 2.4f), Color(0.85f, 0.70f, 0.20f, 1.0f));
 
@@ -174,7 +174,7 @@ GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& spec) {
 
     GameObject& soilObject = GameObject::Create("Soil", object.transform());
     soilObject.transform().SetLocalPosition(Vector3(0.0f, 1.2f, 0.2f));
-    Block(soilObject, Vector3(1.4f, 0.5f, 1.6f), spec.colour);
+    Block(soilObject, Vector3(1.4f, 0.5f, 1.6f), plot.colour);
 
     GroundFillerTruck& truck = object.AddComponent<GroundFillerTruck>();
     truck.playerInteractionAreaParent = area;
@@ -191,41 +191,41 @@ SavableObject& PrePlaced(GameObject& object, std::string guid) {
     return *savable;
 }
 
-DiggableGround& BuildGround(Transform& parent, const DigSiteGround& spec, int levelID) {
+DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int levelID) {
     GroundMeshSettings mesh;
-    mesh.name = "Ground" + std::to_string(spec.areaId);
+    mesh.name = "Ground" + std::to_string(plot.areaId);
     mesh.cellsX = mesh.cellsZ =
-        std::max(1, static_cast<int>(std::lround(2.0f * spec.halfExtent / DigSiteLevels::gridSpacing)));
-    mesh.halfExtentX = mesh.halfExtentZ = spec.halfExtent;
-    mesh.depth = spec.depth + 0.5f;
+        std::max(1, static_cast<int>(std::lround(2.0f * plot.halfExtent / DigSiteLevels::gridSpacing)));
+    mesh.halfExtentX = mesh.halfExtentZ = plot.halfExtent;
+    mesh.depth = plot.depth + 0.5f;
 
     GameObject& object = GameObject::Create(mesh.name, parent);
     object.SetLayer(PlayerLayers::diggableGround);
-    object.transform().SetLocalPosition(spec.centre);
+    object.transform().SetLocalPosition(plot.centre);
     MeshFilter& filter = object.AddComponent<MeshFilter>();
     filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
-    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(spec.hardness), {}, spec.colour});
-    object.AddComponent<DigArea>().areaId = spec.areaId;
+    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour});
+    object.AddComponent<DigArea>().areaId = plot.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
     // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.
     spawner.minDirtAmount = 1;
     spawner.maxDirtAmount = 4;
     spawner.minDigAmountForSpawn = 0.5f;
     spawner.maxDigAmountForSpawn = 60.0f;
-    PrePlaced(object, "level" + std::to_string(levelID) + "-ground" + std::to_string(spec.areaId));
+    PrePlaced(object, "level" + std::to_string(levelID) + "-ground" + std::to_string(plot.areaId));
     DiggableGround& ground = object.AddComponent<DiggableGround>();
-    ground.groundHardness = spec.hardness;
-    ground.maxDigDepth = spec.depth;
-    ground.groundDimensions = Vector3(spec.halfExtent, 0.0f, spec.halfExtent);
-    ground.digParticleColor = spec.colour;
-    object.AddComponent<DiggableGroundFillController>().groundFillerTruck = BuildTruck(parent, spec);
+    ground.groundHardness = plot.hardness;
+    ground.maxDigDepth = plot.depth;
+    ground.groundDimensions = Vector3(plot.halfExtent, 0.0f, plot.halfExtent);
+    ground.digParticleColor = plot.colour;
+    object.AddComponent<DiggableGroundFillController>().groundFillerTruck = BuildTruck(parent, plot);
 
     // The entry trigger over the area, a little above the top so the player's capsule is inside it.
     GameObject& trigger = GameObject::Create("DigAreaTrigger", object.transform());
     trigger.transform().SetLocalPosition(Vector3(0.0f, 0.5f, 0.0f));
     BoxCollider& box = trigger.AddComponent<BoxCollider>();
-    box.SetSize(Vector3(2.0f * spec.halfExtent, 1.5f, 2.0f * spec.halfExtent));
+    box.SetSize(Vector3(2.0f * plot.halfExtent, 1.5f, 2.0f * plot.halfExtent));
     box.SetIsTrigger(true);
     trigger.AddComponent<DiggableAreaTriggerController>();
     return ground;
@@ -269,8 +269,8 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
 
         BuildFloor(root.transform(), level.grounds);
         std::vector<Ref<DiggableGround>> grounds;
-        for (const DigSiteGround& spec : level.grounds) {
-            DiggableGround& ground = BuildGround(root.transform(), spec, level.levelID);
+        for (const DigSiteGround& plot : level.grounds) {
+            DiggableGround& ground = BuildGround(root.transform(), plot, level.levelID);
             grounds.emplace_back(ground);
             prePlaced.emplace_back(ground.gameObject().GetComponent<SavableObject>());
         }

@@ -66,28 +66,28 @@ TEST(DigSiteLevels, OrderHasFiveLevelsGettingHarderWithEveryBuriedKind) {
 // each one again), and each buried item lies under its ground, watching it.
 TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
     std::set<std::string> guids;
-    for (const DigSiteLevel& spec : DigSiteLevels::All()) {
-        SCOPED_TRACE(spec.name);
+    for (const DigSiteLevel& plot : DigSiteLevels::All()) {
+        SCOPED_TRACE(plot.name);
         TestEngine engine;
-        GameObject& root = BuildLevel(spec);
+        GameObject& root = BuildLevel(plot);
         const DigForTreasureLevel& level = *root.GetComponent<DigForTreasureLevel>();
-        EXPECT_EQ(level.LevelID(), spec.levelID);
-        ASSERT_EQ(level.DigAreas().size(), spec.grounds.size());
-        for (std::size_t i = 0; i < spec.grounds.size(); ++i) {
+        EXPECT_EQ(level.LevelID(), plot.levelID);
+        ASSERT_EQ(level.DigAreas().size(), plot.grounds.size());
+        for (std::size_t i = 0; i < plot.grounds.size(); ++i) {
             const DiggableGround* ground = level.DigAreas()[i]->gameObject().GetComponent<DiggableGround>();
             ASSERT_NE(ground, nullptr);
-            EXPECT_EQ(ground->GroundHardness(), spec.grounds[i].hardness);
-            EXPECT_EQ(level.DigAreas()[i]->AreaId(), spec.grounds[i].areaId);
+            EXPECT_EQ(ground->GroundHardness(), plot.grounds[i].hardness);
+            EXPECT_EQ(level.DigAreas()[i]->AreaId(), plot.grounds[i].areaId);
         }
         const auto& prePlaced = root.GetComponent<SaveStateController>()->prePlacedSavableObjects;
-        EXPECT_EQ(prePlaced.size(), spec.grounds.size() + spec.buried.size());
+        EXPECT_EQ(prePlaced.size(), plot.grounds.size() + plot.buried.size());
         for (const Ref<SavableObject>& object : prePlaced) {
             ASSERT_TRUE(object);
             EXPECT_TRUE(object->objectSaveData.isPreplaced);
             EXPECT_TRUE(guids.insert(object->GetGuid()).second) << "guid used twice: " << object->GetGuid();
         }
         const auto buried = root.GetComponentsInChildren<UndergroundObject2>(true);
-        ASSERT_EQ(buried.size(), spec.buried.size());
+        ASSERT_EQ(buried.size(), plot.buried.size());
         for (const UndergroundObject2* item : buried) {
             ASSERT_TRUE(item->ground);
             EXPECT_LT(item->transform().position().y, item->ground->position().y);
@@ -100,17 +100,17 @@ TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
 // Nowhere on the level's area does the player fall through or walk on a floor over a ground: a ray from
 // above meets ordinary floor at height 0 between the grounds and the ground itself over each of them.
 TEST(DigSiteLevels, FloorLeavesOpeningsExactlyWhereTheGroundsLie) {
-    for (const DigSiteLevel& spec : DigSiteLevels::All()) {
-        SCOPED_TRACE(spec.name);
+    for (const DigSiteLevel& plot : DigSiteLevels::All()) {
+        SCOPED_TRACE(plot.name);
         TestEngine engine;
-        BuildLevel(spec);
+        BuildLevel(plot);
         engine.Step(2);
         const int mask = (1 << PlayerLayers::normalGround) | (1 << PlayerLayers::diggableGround);
         for (float z = DigSiteLevels::floorNearZ + 0.25f; z < DigSiteLevels::floorFarZ; z += 0.5f) {
             for (float x = -DigSiteLevels::floorHalfWidth + 0.25f; x < DigSiteLevels::floorHalfWidth;
                  x += 0.5f) {
                 const bool overGround =
-                    std::any_of(spec.grounds.begin(), spec.grounds.end(), [&](const auto& g) {
+                    std::any_of(plot.grounds.begin(), plot.grounds.end(), [&](const auto& g) {
                         return std::abs(x - g.centre.x) < g.halfExtent &&
                                std::abs(z - g.centre.z) < g.halfExtent;
                     });

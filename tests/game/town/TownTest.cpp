@@ -63,7 +63,7 @@ private:
     void OnLoaded() { ++loadCompleted; }
 };
 
-struct BuildingSpec {
+struct BuildingSetup {
     BuildingID id;
     int subID = 0;
     bool active = true;
@@ -107,18 +107,18 @@ protected:
         GameObject::Create("GameDataManager").AddComponent<GameDataManager>(data);
     }
 
-    GameObject& MakeTown(std::vector<BuildingSpec> specs, std::vector<BuildingID> initial = {}) {
-        return Instantiate(Template("Town", [specs, initial](GameObject& root) {
+    GameObject& MakeTown(std::vector<BuildingSetup> setups, std::vector<BuildingID> initial = {}) {
+        return Instantiate(Template("Town", [setups, initial](GameObject& root) {
             root.AddComponent<SaveStateController>();
             root.AddComponent<TownSaveController>();
             root.AddComponent<TownController>().initialBuildings = initial;
-            for (const BuildingSpec& spec : specs) {
+            for (const BuildingSetup& setup : setups) {
                 GameObject& object = GameObject::Create("Building", root.transform());
                 Building& building = object.AddComponent<Building>();
-                building.buildingID = spec.id;
-                building.buildingSubID = spec.subID;
+                building.buildingID = setup.id;
+                building.buildingSubID = setup.subID;
                 object.AddComponent<RecordingSaveController>();
-                object.SetActive(spec.active);
+                object.SetActive(setup.active);
             }
         }));
     }
