@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/shapes/BoxMesh.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/gameplay/collectables/AddToStack.h"
 #include "game/gameplay/collectables/CollectableItem.h"
@@ -33,25 +34,6 @@
 #include "platform/ui/Text.h"
 
 namespace {
-
-// A closed box of that size around the origin; the models only need their bounds.
-std::shared_ptr<Mesh> BoxMesh(const std::string& name, Vector3 size) {
-    auto mesh = std::make_shared<Mesh>(name);
-    const Vector3 h = size * 0.5f;
-    mesh->SetVertices(std::vector<Vector3>{
-        {-h.x, -h.y, -h.z},
-        {h.x, -h.y, -h.z},
-        {h.x, h.y, -h.z},
-        {-h.x, h.y, -h.z},
-        {-h.x, -h.y, h.z},
-        {h.x, -h.y, h.z},
-        {h.x, h.y, h.z},
-        {-h.x, h.y, h.z},
-    });
-    mesh->SetTriangles({0, 2, 1, 0, 3, 2, 4, 5, 6, 4, 6, 7, 0, 1, 5, 0, 5, 4,
-                        3, 6, 2, 3, 7, 6, 0, 4, 7, 0, 7, 3, 1, 2, 6, 1, 6, 5});
-    return mesh;
-}
 
 CollectableItem& BuildItem(GameObject& root, CollectableItemType type, Pools::Types pool, Vector3 size,
                            const std::string& material) {

@@ -134,12 +134,8 @@ void BuildPath(GameObject& building, SalesTruckMovementController& truck) {
 // The shop inside the truck's round, behind the sale areas; only seen. Low enough that the camera
 // behind a player at the sale areas still sees the player over it.
 void BuildHouse(GameObject& building) {
-    constexpr float minX = -1.5f, maxX = 3.8f, nearZ = -9.0f, farZ = -14.5f, height = 3.5f;
-    const Vector3 centre(0.5f * (minX + maxX), 0.5f * height, 0.5f * (nearZ + farZ));
-    const Vector3 size(maxX - minX, height, nearZ - farZ);
-    GameObject& house = TownBlock("SalesHouse", building, centre, size, SalesBuildingColours::walls);
-    TownBlock("SalesRoof", house, Vector3(0.0f, 0.5f * height + 0.2f, 0.0f),
-              Vector3(size.x + 0.4f, 0.4f, size.z + 0.4f), SalesBuildingColours::roof);
+    TownHouse("SalesHouse", "SalesRoof", building, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f,
+              SalesBuildingColours::walls, SalesBuildingColours::roof);
 }
 
 }  // namespace

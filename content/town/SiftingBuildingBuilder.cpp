@@ -127,12 +127,8 @@ std::vector<ProcessQualityLevelIngotInfoEntry> QualityTable() {
 // The machine house behind the tank and the output, clear of the power-up pad and of the workers' way
 // to the tank's west side; only seen.
 void BuildHouse(GameObject& building) {
-    constexpr float minX = -1.5f, maxX = 5.5f, nearZ = -4.5f, farZ = -8.0f, height = 4.0f;
-    const Vector3 centre(0.5f * (minX + maxX), 0.5f * height, 0.5f * (nearZ + farZ));
-    const Vector3 size(maxX - minX, height, nearZ - farZ);
-    GameObject& house = TownBlock("SiftingHouse", building, centre, size, SiftingBuildingColours::walls);
-    TownBlock("SiftingRoof", house, Vector3(0.0f, 0.5f * height + 0.2f, 0.0f),
-              Vector3(size.x + 0.4f, 0.4f, size.z + 0.4f), SiftingBuildingColours::roof);
+    TownHouse("SiftingHouse", "SiftingRoof", building, -1.5f, 5.5f, -4.5f, -8.0f, 4.0f,
+              SiftingBuildingColours::walls, SiftingBuildingColours::roof);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "game/gameplay/collectables/TreasureID.h"
 #include "game/services/analytics/FirstTimeEventID.h"
 #include "game/town/buildings/BuildingID.h"
-#include "game/ui/offers/SpecialOfferType.h"
+#include "game/ui/offers/OfferTypes.h"
 #include "game/ui/shop/ShopItemPriceType.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "game/gameplay/powerups/PowerUpID.h"
-#include "game/ui/offers/SpecialOfferType.h"
+#include "game/ui/offers/OfferTypes.h"
 #include "game/ui/panels/Panel.h"
 
 // Offers a timed power-up. So far it keeps what its opener offers; the buttons come with the offer panels.
