@@ -12,7 +12,7 @@ setup:
 	@bash tools/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDIGSITE_DEVELOPER_BUILD=ON
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # With a display the game opens in a window (autoplay on, the mouse joins in; close it to stop);
@@ -34,7 +34,7 @@ bench: build
 
 # Second build with AddressSanitizer and UndefinedBehaviorSanitizer; benchmarks are left out there.
 sanitize-test: setup
-	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DDIGSITE_SANITIZE=ON -DDIGSITE_BENCH=OFF
+	cmake -S . -B $(SAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DDIGSITE_SANITIZE=ON -DDIGSITE_BENCH=OFF -DDIGSITE_DEVELOPER_BUILD=ON
 	cmake --build $(SAN_DIR) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir $(SAN_DIR) --output-on-failure -j $(JOBS)
 
