@@ -20,6 +20,7 @@
 #include "game/gameplay/collectables/MoneyModel.h"
 #include "game/gameplay/collectables/TweenDirectMovement.h"
 #include "game/ui/hud/FloatingText.h"
+#include "game/ui/hud/FlyingImage.h"
 #include "game/ui/hud/MoveUpAndFadeOut.h"
 #include "game/ui/hud/PersistentFloatingTextController.h"
 #include "platform/engine/GameObject.h"
@@ -72,8 +73,9 @@ void AddStacking(GameObject& root) {
     root.AddComponent<AddToStack>().movementBehaviour = flight ? flight : &AddFlight(root);
 }
 
-Template FlyingImage(const char* name, Color color) {
-    return Template(name, [color](GameObject& root) {
+Template FlyingImageTemplate(const char* name, Color color, Pools::Types poolType) {
+    return Template(name, [color, poolType](GameObject& root) {
+        root.AddComponent<FlyingImage>().flyingImagePoolType = poolType;
         RectTransform& rect = root.AddComponent<RectTransform>();
         rect.sizeDelta = Vector2(80.0f, 80.0f);
         Image& image = root.AddComponent<Image>();
@@ -179,11 +181,11 @@ Template ItemTemplates::RunningMoneyText() {
 }
 
 Template ItemTemplates::FlyingJunkImage() {
-    return FlyingImage("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f));
+    return FlyingImageTemplate("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f), Pools::Types::FlyingJunkImage);
 }
 
 Template ItemTemplates::FlyingGateKeyImage() {
-    return FlyingImage("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f));
+    return FlyingImageTemplate("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f), Pools::Types::FlyingGateKeyImage);
 }
 
 std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
