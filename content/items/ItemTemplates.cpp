@@ -181,11 +181,13 @@ Template ItemTemplates::RunningMoneyText() {
 }
 
 Template ItemTemplates::FlyingJunkImage() {
-    return FlyingImageTemplate("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f), Pools::Types::FlyingJunkImage);
+    return FlyingImageTemplate("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f),
+                               Pools::Types::FlyingJunkImage);
 }
 
 Template ItemTemplates::FlyingGateKeyImage() {
-    return FlyingImageTemplate("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f), Pools::Types::FlyingGateKeyImage);
+    return FlyingImageTemplate("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f),
+                               Pools::Types::FlyingGateKeyImage);
 }
 
 std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {

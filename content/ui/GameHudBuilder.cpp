@@ -67,8 +67,8 @@ Template BurstIcon(const char* name, Color colour) {
 CurrencyAmountHolder& AddCounter(GamePanel& panel, CurrencyAmountHolderID id, const char* name, int row,
                                  Color iconColour) {
     GameObject& holderObject = GameObject::Create(Joined(name, "Counter"), panel.transform());
-    Place(holderObject, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -24.0f - counterRowHeight * static_cast<float>(row)},
-          {280.0f, 72.0f});
+    Place(holderObject, {0.0f, 1.0f}, {0.0f, 1.0f},
+          {24.0f, -24.0f - counterRowHeight * static_cast<float>(row)}, {280.0f, 72.0f});
 
     GameObject& iconObject = GameObject::Create(Joined(name, "Icon"), holderObject.transform());
     Place(iconObject, {0.0f, 0.5f}, {0.5f, 0.5f}, {36.0f, 0.0f}, {64.0f, 64.0f});
@@ -105,7 +105,9 @@ void GameHudBuilder::Build(GamePanel& panel) {
     AddCounter(panel, CurrencyAmountHolderID::Money, "Money", 0, moneyColour);
     CurrencyAmountHolder& junk = AddCounter(panel, CurrencyAmountHolderID::Junk, "Junk", 1, junkColour);
     // Shown by the panel only where gates open with keys.
-    AddCounter(panel, CurrencyAmountHolderID::GateKey, "GateKey", 2, gateKeyColour).gameObject().SetActive(false);
+    AddCounter(panel, CurrencyAmountHolderID::GateKey, "GateKey", 2, gateKeyColour)
+        .gameObject()
+        .SetActive(false);
 
     // The junk tutorials make the junk icon pulse and point an arrow at it.
     GameObject& junkIcon = junk.CurrencyImage()->gameObject();
@@ -136,7 +138,8 @@ void GameHudBuilder::Build(GamePanel& panel) {
     Place(powerUps, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -120.0f}, {240.0f, 400.0f});
     panel.powerUpsHolderPanel = powerUps;
 
-    panel.generalPurposeWarningText = AddWarning(panel, "GeneralPurposeWarning", {0.0f, 120.0f}, 40.0f, warningRed);
+    panel.generalPurposeWarningText =
+        AddWarning(panel, "GeneralPurposeWarning", {0.0f, 120.0f}, 40.0f, warningRed);
     panel.notEnoughDigPowerWarningText =
         AddWarning(panel, "NotEnoughDigPowerWarning", {0.0f, 240.0f}, 36.0f, Color::White());
     WarningText& releaseToDig = AddWarning(panel, "ReleaseToDig", {0.0f, -260.0f}, 48.0f, Color::White());

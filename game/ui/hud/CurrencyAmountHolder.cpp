@@ -67,8 +67,8 @@ void CurrencyAmountHolder::Animate(int finalAmount, const PanelWithCurrencyAmoun
     const Color tint = finalAmount > shown ? settings.textIncreaseColor : settings.textDecreaseColor;
     const Ref<CurrencyAmountHolder> self(this);
     Sequence sequence = Tweens::NewSequence();
-    sequence.Append(Tweens::Scale(text->transform(), settings.textScaleIncreaseAmount,
-                                  settings.textAnimDurationScaleUp));
+    sequence.Append(
+        Tweens::Scale(text->transform(), settings.textScaleIncreaseAmount, settings.textAnimDurationScaleUp));
     sequence.Join(UiTweens::ColorTo(*text, tint, settings.textAnimDurationScaleUp));
     if (countUp) {
         const float duration = settings.countDuration;
@@ -79,12 +79,14 @@ void CurrencyAmountHolder::Animate(int finalAmount, const PanelWithCurrencyAmoun
     } else {
         sequence.AppendCallback([self, finalAmount] {
             if (!self) return;
-            if (Text* shownText = self->currencyAmountText.Get()) shownText->text = std::to_string(finalAmount);
+            if (Text* shownText = self->currencyAmountText.Get())
+                shownText->text = std::to_string(finalAmount);
         });
         sequence.AppendInterval(settings.waitingDurationBeforeAmountChangeOnNormalAnim);
     }
     sequence.Append(Tweens::Scale(text->transform(), 1.0f, settings.textAnimDurationScaleDown));
-    sequence.Join(UiTweens::ColorTo(*text, _currencyAmountTextInitialColor, settings.textAnimDurationScaleDown));
+    sequence.Join(
+        UiTweens::ColorTo(*text, _currencyAmountTextInitialColor, settings.textAnimDurationScaleDown));
     const CurrencyAmountHolderID id = holderID;
     sequence.OnComplete([self, id, callback = std::move(callback)] {
         if (callback) callback(id, false);
@@ -101,13 +103,11 @@ void CurrencyAmountHolder::StartCountUp(int from, int to, float duration) {
     const Ref<Text> shown(text);
     const double start = from;
     const double change = static_cast<double>(to) - static_cast<double>(from);
-    _countUpTween = Tweens::Value(0.0f, 1.0f, duration,
-                                  [shown, start, change](float t) {
-                                      if (!shown) return;
-                                      const double value = std::trunc(start + change * static_cast<double>(t));
-                                      shown->text = std::to_string(static_cast<long long>(value));
-                                  })
-                        .SetTarget(*text);
+    _countUpTween = Tweens::Value(0.0f, 1.0f, duration, [shown, start, change](float t) {
+                        if (!shown) return;
+                        const double value = std::trunc(start + change * static_cast<double>(t));
+                        shown->text = std::to_string(static_cast<long long>(value));
+                    }).SetTarget(*text);
 }
 
 void CurrencyAmountHolder::AnimateCurrencyImage(const PanelWithCurrencyAmountsSettings& settings) {
@@ -116,8 +116,8 @@ void CurrencyAmountHolder::AnimateCurrencyImage(const PanelWithCurrencyAmountsSe
     // Icons of a burst land close together: each pulse starts again from where the last one got to.
     _imageTween.Kill();
     Sequence sequence = Tweens::NewSequence();
-    sequence.Append(
-        Tweens::Scale(image->transform(), settings.imageScaleIncreaseAmount, settings.imageAnimationDuration));
+    sequence.Append(Tweens::Scale(image->transform(), settings.imageScaleIncreaseAmount,
+                                  settings.imageAnimationDuration));
     sequence.Append(Tweens::Scale(image->transform(), 1.0f, settings.imageAnimationDuration));
     _imageTween = sequence;
 }

@@ -59,7 +59,7 @@ public:
 
     CurrencyAmountHolderID holderID = CurrencyAmountHolderID::Money;  // per-object setting
     Ref<Text> currencyAmountText;
-    Ref<Image> currencyImage;  // the icon flying icons land on; may be absent
+    Ref<Image> currencyImage;                             // the icon flying icons land on; may be absent
     std::optional<Template> flyingCurrencyImageTemplate;  // the icon of a burst; none: no bursts
 
     CurrencyAmountHolderID HolderID() const { return holderID; }

@@ -8,5 +8,6 @@ void CurrencyAmountWorldUIHolder::SetGemSprite(const std::string& sprite) {
 }
 
 void CurrencyAmountWorldUIHolder::SetAmountText(int current, int total) {
-    if (Text* text = currencyAmountText.Get()) text->text = std::to_string(current) + "/" + std::to_string(total);
+    if (Text* text = currencyAmountText.Get())
+        text->text = std::to_string(current) + "/" + std::to_string(total);
 }

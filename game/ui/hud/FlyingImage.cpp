@@ -31,8 +31,9 @@ void FlyingImage::Fly(float x, float y, float duration) {
     const Ref<FlyingImage> self(this);
     Sequence sequence = Tweens::NewSequence();
     sequence.Append(UiTweens::AnchorPos(*rect, target, duration).SetEase(Ease::InOutSine));
-    sequence.Insert(shrinkDelay, Tweens::Scale(transform(), 0.0f, std::max(0.0f, duration - shrinkDelay))
-                                     .SetEase(Ease::Linear));
+    sequence.Insert(
+        shrinkDelay,
+        Tweens::Scale(transform(), 0.0f, std::max(0.0f, duration - shrinkDelay)).SetEase(Ease::Linear));
     sequence.OnComplete([self] {
         if (!self) return;
         self->_flyingSequence = Tween();

@@ -106,7 +106,8 @@ void GamePanel::CheckMaxJunkCapReached() {
     warning->SetActive(save->GetCurrentJunkAmount() >= data->PlayerData().maxJunkCapacity);
 }
 
-void GamePanel::CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType, Vector3 worldPosition) {
+void GamePanel::CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType,
+                                  Vector3 worldPosition) {
     CurrencyAmountHolder* counter = GetCurrencyAmountHolder(holderID);
     const Image* icon = counter ? counter->CurrencyImage() : nullptr;
     const RectTransform* landing = icon ? icon->GetComponent<RectTransform>() : nullptr;

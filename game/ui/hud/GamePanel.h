@@ -22,12 +22,12 @@ public:
     Ref<WarningText> releaseToDigText;
     Ref<WarningText> generalPurposeWarningText;
     Ref<WarningText> notEnoughDigPowerWarningText;
-    Ref<Text> levelText;                         // "Level " and the level counter
-    Ref<GameObject> dragToMoveTutorial;          // the hint, hidden by the first touch
-    Ref<GameObject> powerUpsHolderPanel;         // shown with the panel; its rows are the power-ups'
-    Ref<GameObject> junkMaxCapacityWarning;      // shown while the junk is at its capacity
+    Ref<Text> levelText;                           // "Level " and the level counter
+    Ref<GameObject> dragToMoveTutorial;            // the hint, hidden by the first touch
+    Ref<GameObject> powerUpsHolderPanel;           // shown with the panel; its rows are the power-ups'
+    Ref<GameObject> junkMaxCapacityWarning;        // shown while the junk is at its capacity
     Ref<TweenController> junkIconTweenController;  // the junk icon's pulse
-    Ref<GameObject> junkArrowIndicator;          // points at the junk counter
+    Ref<GameObject> junkArrowIndicator;            // points at the junk counter
 
     // Sets the message and pops it with its own durations ("NOT ENOUGH MONEY!", "TRY AGAIN LATER!").
     void ShowGeneralPurposeWarningText(const std::string& text);

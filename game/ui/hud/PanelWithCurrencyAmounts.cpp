@@ -20,14 +20,16 @@ float RandomIn(Vector2 range) {
 
 }  // namespace
 
-CurrencyAmountHolder* PanelWithCurrencyAmounts::GetCurrencyAmountHolder(CurrencyAmountHolderID holderID) const {
+CurrencyAmountHolder* PanelWithCurrencyAmounts::GetCurrencyAmountHolder(
+    CurrencyAmountHolderID holderID) const {
     for (const Ref<CurrencyAmountHolder>& holder : currencyAmountHolders)
         if (holder && holder->HolderID() == holderID) return holder.Get();
     return nullptr;
 }
 
 void PanelWithCurrencyAmounts::SetCurrencyAmountText(CurrencyAmountHolderID holderID, int amount) {
-    if (CurrencyAmountHolder* holder = GetCurrencyAmountHolder(holderID)) holder->UpdateCurrencyAmountText(amount);
+    if (CurrencyAmountHolder* holder = GetCurrencyAmountHolder(holderID))
+        holder->UpdateCurrencyAmountText(amount);
 }
 
 void PanelWithCurrencyAmounts::AnimateCurrencyAmountText(CurrencyAmountHolderID holderID,
@@ -43,7 +45,8 @@ void PanelWithCurrencyAmounts::AnimateCurrencyAmountText(CurrencyAmountHolderID 
 }
 
 void PanelWithCurrencyAmounts::SetCurrencyAmountHolderActive(CurrencyAmountHolderID holderID, bool active) {
-    if (CurrencyAmountHolder* holder = GetCurrencyAmountHolder(holderID)) holder->gameObject().SetActive(active);
+    if (CurrencyAmountHolder* holder = GetCurrencyAmountHolder(holderID))
+        holder->gameObject().SetActive(active);
 }
 
 void PanelWithCurrencyAmounts::ResetPanel() {
@@ -108,16 +111,16 @@ void PanelWithCurrencyAmounts::CreateFlyingCurrencies(CurrencyAmountHolderID hol
             .SetEase(panelSettings.movingEase)
             .OnComplete([self, counter, flying, index, count, animationType, finalAmount, shared] {
                 if (self && counter && flying)
-                    self->OnFlyingCurrencyScattered(*counter, *flying, index, count, animationType, finalAmount,
-                                                    *shared);
+                    self->OnFlyingCurrencyScattered(*counter, *flying, index, count, animationType,
+                                                    finalAmount, *shared);
             });
         created.emplace_back(icon);
     }
 }
 
-void PanelWithCurrencyAmounts::OnFlyingCurrencyScattered(CurrencyAmountHolder& holder, GameObject& icon, int index,
-                                                         int count, CurrencyAnimationType animationType,
-                                                         int finalAmount,
+void PanelWithCurrencyAmounts::OnFlyingCurrencyScattered(CurrencyAmountHolder& holder, GameObject& icon,
+                                                         int index, int count,
+                                                         CurrencyAnimationType animationType, int finalAmount,
                                                          const CurrencyAmountHolder::Completion& callback) {
     RectTransform* rect = icon.GetComponent<RectTransform>();
     if (!rect) return;
@@ -126,8 +129,9 @@ void PanelWithCurrencyAmounts::OnFlyingCurrencyScattered(CurrencyAmountHolder& h
     const Image* image = holder.CurrencyImage();
     const RectTransform* landing = image ? image->GetComponent<RectTransform>() : nullptr;
     if (!landing) landing = holder.GetComponent<RectTransform>();
-    const Vector2 target = landing ? UiPlacement::AnchoredPositionAt(*rect, UiPlacement::ScreenPosition(*landing))
-                                   : rect->anchoredPosition;
+    const Vector2 target = landing
+                               ? UiPlacement::AnchoredPositionAt(*rect, UiPlacement::ScreenPosition(*landing))
+                               : rect->anchoredPosition;
 
     // The flight takes currencyImagePositionMoveDuration seconds: read as a speed in interface units per
     // second it would cross the screen in minutes.
@@ -142,17 +146,19 @@ void PanelWithCurrencyAmounts::OnFlyingCurrencyScattered(CurrencyAmountHolder& h
     flight.SetDelay(RandomIn(panelSettings.currencyImagePositionMoveDelayRange));
     flight.OnComplete([self, counter, flying, index, count, animationType, finalAmount, callback] {
         if (self && counter && flying)
-            self->OnFlyingCurrencyArrived(*counter, *flying, index, count, animationType, finalAmount, callback);
+            self->OnFlyingCurrencyArrived(*counter, *flying, index, count, animationType, finalAmount,
+                                          callback);
     });
 }
 
 // The creation index decides, not the order of arrival: random delays let any icon land first.
-void PanelWithCurrencyAmounts::OnFlyingCurrencyArrived(CurrencyAmountHolder& holder, GameObject& icon, int index,
-                                                       int count, CurrencyAnimationType animationType,
-                                                       int finalAmount,
+void PanelWithCurrencyAmounts::OnFlyingCurrencyArrived(CurrencyAmountHolder& holder, GameObject& icon,
+                                                       int index, int count,
+                                                       CurrencyAnimationType animationType, int finalAmount,
                                                        const CurrencyAmountHolder::Completion& callback) {
     holder.AnimateCurrencyImage(panelSettings);
-    if (index == 0 && animationType == CurrencyAnimationType::Counter) holder.AnimateCounter(finalAmount, panelSettings);
+    if (index == 0 && animationType == CurrencyAnimationType::Counter)
+        holder.AnimateCounter(finalAmount, panelSettings);
     if (index == count - 1) {
         if (animationType == CurrencyAnimationType::Normal) holder.AnimateNormal(finalAmount, panelSettings);
         Log::Info("Fly Completed!");
@@ -172,7 +178,8 @@ void LogTestCompletion(CurrencyAmountHolderID holderID, bool flew) {
 }  // namespace
 
 void PanelWithCurrencyAmounts::AnimateCurrencyAmountText_Test() {
-    AnimateCurrencyAmountText(currencyAmountHolderIDTest, animationTypeTest, finalAmountTest, LogTestCompletion);
+    AnimateCurrencyAmountText(currencyAmountHolderIDTest, animationTypeTest, finalAmountTest,
+                              LogTestCompletion);
 }
 
 void PanelWithCurrencyAmounts::CreateFlyingCurrencies() {

@@ -37,15 +37,15 @@ void IndicatorTutorial::StartTutorial() {
     // removed meanwhile still ends, with the step no longer there to name.
     const Ref<IndicatorTutorial> self(this);
     const Ref<TutorialWithIndicatorHelper> helperRef(helper);
-    helper->StartTutorial(cameraPoint.Get(), indicatorPoint.Get(), indicatorTemplate, tutorialDuration,
-                          [self, helperRef] {
-                              if (IndicatorTutorial* step = self.Get(); step && !step->isMarkedForDestruction()) {
-                                  step->CompleteTutorial();
-                                  return;
-                              }
-                              EventManager::Get<TutorialEnded>().Execute(self.Get());
-                              if (helperRef) helperRef->CompleteTutorial();
-                          });
+    helper->StartTutorial(
+        cameraPoint.Get(), indicatorPoint.Get(), indicatorTemplate, tutorialDuration, [self, helperRef] {
+            if (IndicatorTutorial* step = self.Get(); step && !step->isMarkedForDestruction()) {
+                step->CompleteTutorial();
+                return;
+            }
+            EventManager::Get<TutorialEnded>().Execute(self.Get());
+            if (helperRef) helperRef->CompleteTutorial();
+        });
 }
 
 void IndicatorTutorial::CompleteTutorial() {

@@ -25,8 +25,8 @@ public:
     bool IsTutorialStarted() const { return _isTutorialStarted; }
 
 protected:
-    void Awake() override;      // finds the helper
-    void OnEnable() override;   // FingerDown
+    void Awake() override;     // finds the helper
+    void OnEnable() override;  // FingerDown
     void OnDisable() override;
 
     // Raises TutorialStarted and shows: indicator, camera move, timed end. Starting again while showing

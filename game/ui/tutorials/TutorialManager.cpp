@@ -48,7 +48,8 @@ void TutorialManager::DropGone() {
 void TutorialManager::OnTutorialStarted(Tutorial* tutorial) {
     DropGone();
     if (!tutorial) return;
-    if (std::find(_activeTutorials.begin(), _activeTutorials.end(), tutorial) != _activeTutorials.end()) return;
+    if (std::find(_activeTutorials.begin(), _activeTutorials.end(), tutorial) != _activeTutorials.end())
+        return;
     _activeTutorials.emplace_back(tutorial);
 }
 
@@ -57,11 +58,13 @@ void TutorialManager::OnTutorialStarted(Tutorial* tutorial) {
 void TutorialManager::OnTutorialEnded(Tutorial* tutorial) {
     DropGone();
     if (!tutorial) return;
-    std::erase_if(_activeTutorials, [tutorial](const Ref<Tutorial>& entry) { return entry.Get() == tutorial; });
+    std::erase_if(_activeTutorials,
+                  [tutorial](const Ref<Tutorial>& entry) { return entry.Get() == tutorial; });
 }
 
 void TutorialManager::Forget(const Tutorial& tutorial) {
-    std::erase_if(_activeTutorials, [&tutorial](const Ref<Tutorial>& entry) { return entry.Get() == &tutorial; });
+    std::erase_if(_activeTutorials,
+                  [&tutorial](const Ref<Tutorial>& entry) { return entry.Get() == &tutorial; });
 }
 
 void TutorialManager::BuildingTutorialStarted(Building& building) {

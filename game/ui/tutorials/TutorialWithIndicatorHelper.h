@@ -21,8 +21,9 @@ public:
     // due tutorialDuration seconds of real time later (replacing one still pending); with 0 or less, or
     // when the camera move is cancelled first, nothing is timed. Missing points are logged: without a
     // camera point (or a camera) the timer starts at once.
-    void StartTutorial(Transform* cameraPoint, Transform* indicatorPoint, const std::optional<Template>& indicatorTemplate,
-                       float tutorialDuration, std::function<void()> completeTutorialCallback);
+    void StartTutorial(Transform* cameraPoint, Transform* indicatorPoint,
+                       const std::optional<Template>& indicatorTemplate, float tutorialDuration,
+                       std::function<void()> completeTutorialCallback);
     // The camera follows the player again at once (a move under way stops), the indicator goes, and a
     // timed end still pending is dropped, so a showing ends once.
     void CompleteTutorial();

@@ -30,7 +30,8 @@ namespace {
 struct TempDataDir {
     std::filesystem::path path;
     TempDataDir()
-        : path(std::filesystem::temp_directory_path() / ("digsite-tutorialrun-" + std::to_string(::getpid()))) {
+        : path(std::filesystem::temp_directory_path() /
+               ("digsite-tutorialrun-" + std::to_string(::getpid()))) {
         std::filesystem::remove_all(path);
     }
     ~TempDataDir() {

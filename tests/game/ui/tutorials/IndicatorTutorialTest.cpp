@@ -105,13 +105,15 @@ TEST(IndicatorTutorial, AShowingEndsByItsRealTimeTimerOnceTheCameraHasArrived) {
 // such a showing waits for a tap. A tap while idle does nothing.
 TEST(IndicatorTutorial, WithoutATimerOnlyATapEndsTheShowing) {
     enum class Case { ZeroDuration, NegativeDuration, CameraTakenAway, CameraFollowsAgain };
-    for (Case c : {Case::ZeroDuration, Case::NegativeDuration, Case::CameraTakenAway, Case::CameraFollowsAgain}) {
+    for (Case c :
+         {Case::ZeroDuration, Case::NegativeDuration, Case::CameraTakenAway, Case::CameraFollowsAgain}) {
         StepScene scene(c == Case::ZeroDuration ? 0.0f : c == Case::NegativeDuration ? -1.0f : 3.0f);
         StepScene::Tap();
         EXPECT_EQ(scene.Ended(), 0) << "idle";
         scene.step->Show();
         scene.engine.StepSeconds(0.5);
-        if (c == Case::CameraTakenAway) scene.camera->MoveToPoint(scene.step->indicatorPoint->transform(), 0.5f);
+        if (c == Case::CameraTakenAway)
+            scene.camera->MoveToPoint(scene.step->indicatorPoint->transform(), 0.5f);
         if (c == Case::CameraFollowsAgain) scene.camera->SetCanFollow(true);
         scene.engine.StepSeconds(10.0);
         EXPECT_EQ(scene.Ended(), 0) << static_cast<int>(c);

@@ -59,12 +59,24 @@ TEST(TutorialManager, ListsEachStartedStepOnceUntilItEnds) {
         Tutorials t;
         for (Op op : c.ops) {
             switch (op) {
-                case StartA: Tutorials::Start(t.a); break;
-                case StartB: Tutorials::Start(t.b); break;
-                case EndA: Tutorials::End(t.a); break;
-                case EndB: Tutorials::End(t.b); break;
-                case StartNone: Tutorials::Start(nullptr); break;
-                case EndNone: Tutorials::End(nullptr); break;
+                case StartA:
+                    Tutorials::Start(t.a);
+                    break;
+                case StartB:
+                    Tutorials::Start(t.b);
+                    break;
+                case EndA:
+                    Tutorials::End(t.a);
+                    break;
+                case EndB:
+                    Tutorials::End(t.b);
+                    break;
+                case StartNone:
+                    Tutorials::Start(nullptr);
+                    break;
+                case EndNone:
+                    Tutorials::End(nullptr);
+                    break;
             }
         }
         EXPECT_EQ(t.manager->IsAnyTutorialActive(), c.active) << c.name;
@@ -91,7 +103,8 @@ TEST(TutorialManager, AStepThatGoesLeavesTheList) {
 // The manager outlives scene loads with its list; the next scene's manager removes itself.
 TEST(TutorialManager, ASecondManagerInALaterSceneRemovesItselfAndTheFirstKeepsItsList) {
     TestEngine engine;
-    SceneManager::RegisterScene(0, "First", [] { GameObject::Create("TutorialManager").AddComponent<TutorialManager>(); });
+    SceneManager::RegisterScene(
+        0, "First", [] { GameObject::Create("TutorialManager").AddComponent<TutorialManager>(); });
     SceneManager::RegisterScene(1, "Second", [] {
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         GameObject::Create("Step").AddComponent<Tutorial>();
