@@ -22,7 +22,8 @@ class GameObject;
 // carry, walk through the level's transition point. Buildings that are not there (not revealed, not
 // built yet) are simply left out of the round. Whenever the game holds the character (a level change,
 // a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
-// proceed.
+// proceed. A running tutorial is watched to its end with the finger off the screen; one that is still
+// there after tutorialTapSeconds is tapped away, as a player would once done reading.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -37,6 +38,7 @@ public:
     static constexpr float ingotWaitSeconds = 2.0f;    // at the output with nothing coming: move on
     static constexpr float giveUpSeconds = 20.0f;      // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;       // digging without the ground giving way: next spot
+    static constexpr float tutorialTapSeconds = 8.0f;  // real seconds of watching a tutorial before a tap
 
     AutoplayDriver();
 
@@ -73,6 +75,8 @@ private:
     Vector2 ScreenDirectionFor(Vector3 worldDirection) const;
     float JoystickRadius() const;
     void StartTask(Task task);
+    // True while a tutorial runs: the driver only watches (and taps one that lasts).
+    bool WaitOutTutorial(InputSystem& input);
 
     Ref<GameObject> player;
     Ref<DigForTreasureLevel> level;
@@ -95,6 +99,7 @@ private:
     int lastItemCount = 0;
     bool arrived = false;
 
+    float tutorialSeconds = 0.0f;  // watching the running tutorial
     bool fingerDown = false;
     int framesSincePress = 0;
     Vector2 joystickCentre{540.0f, 500.0f};

@@ -7,6 +7,7 @@
 #include "game/gameplay/collectables/CollectableItemType.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/services/ads/GameAdvertisementManager.h"
 #include "game/town/TownController.h"
 #include "game/town/buildings/Building.h"
 #include "platform/engine/GameObject.h"
@@ -16,9 +17,22 @@ PlayStatistics::PlayStatistics()
     : truckConnection(
           EventManager::Get<SalesTruckStartToMove>().Connect(this, &PlayStatistics::OnSalesTruckStartToMove)),
       levelConnection(EventManager::Get<LevelTransitionCompleted>().Connect(
-          this, &PlayStatistics::OnLevelTransitionCompleted)) {}
+          this, &PlayStatistics::OnLevelTransitionCompleted)),
+      tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)) {
+}
+
+PlayStatistics::~PlayStatistics() {
+    if (GameAdvertisementManager* manager = ads.Get()) manager->RewardedShowEnded.Remove(adsHandle);
+}
 
 void PlayStatistics::Sample() {
+    GameAdvertisementManager* manager = GameAdvertisementManager::Instance.Get();
+    if (manager && manager != ads.Get()) {
+        if (GameAdvertisementManager* previous = ads.Get()) previous->RewardedShowEnded.Remove(adsHandle);
+        ads = manager;
+        adsHandle =
+            manager->RewardedShowEnded.Add([this](bool displayed) { OnRewardedShowEnded(displayed); });
+    }
     const SaveManager* save = SaveManager::Instance.Get();
     if (!save) return;
     const int money = save->GetCurrentCurrencyAmount();
@@ -75,4 +89,12 @@ void PlayStatistics::OnSalesTruckStartToMove() {
 void PlayStatistics::OnLevelTransitionCompleted() {
     ++levelChangeCount;
     if (firstLevelChangeAt < 0.0) firstLevelChangeAt = Time::time();
+}
+
+void PlayStatistics::OnTutorialEnded(Tutorial*) {
+    ++tutorialEndCount;
+}
+
+void PlayStatistics::OnRewardedShowEnded(bool displayed) {
+    ++(displayed ? rewardedShownCount : rewardedFailedCount);
 }

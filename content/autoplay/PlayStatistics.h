@@ -3,6 +3,11 @@
 
 #include "game/framework/events/ScopedConnection.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "platform/engine/CallbackList.h"
+#include "platform/engine/Ref.h"
+
+class GameAdvertisementManager;
+class Tutorial;
 
 class GameObject;
 
@@ -16,13 +21,18 @@ struct PlaySnapshot {
 };
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
-// ingots they carried, the money that came in (spending is not subtracted) and the level changes. It
-// listens to the game's events and samples the money once per frame (Sample).
+// ingots they carried, the money that came in (spending is not subtracted), the level changes, the
+// rewarded advertisements shown and failed, and the tutorials ended. It listens to the game's events and
+// samples the money once per frame (Sample).
 class PlayStatistics {
 public:
     PlayStatistics();
 
-    // Once per frame, after the step: picks up money changes.
+    PlayStatistics(const PlayStatistics&) = delete;
+    PlayStatistics& operator=(const PlayStatistics&) = delete;
+    ~PlayStatistics();
+
+    // Once per frame, after the step: picks up money changes (and the scene's advertisement manager).
     void Sample();
     // The live game's values; after Freeze, the values it had then.
     PlaySnapshot Snapshot() const;
@@ -33,6 +43,10 @@ public:
     int ingotsSold() const { return ingotsSoldCount; }
     int moneyEarned() const { return moneyEarnedAmount; }
     int levelChanges() const { return levelChangeCount; }
+    int rewardedAdsShown() const { return rewardedShownCount; }
+    int rewardedAdsFailed() const { return rewardedFailedCount; }
+    // TutorialEnded raised: tutorial steps and the town's building tutorials.
+    int tutorialsEnded() const { return tutorialEndCount; }
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -45,15 +59,23 @@ public:
 private:
     void OnSalesTruckStartToMove();
     void OnLevelTransitionCompleted();
+    void OnTutorialEnded(Tutorial* tutorial);
+    void OnRewardedShowEnded(bool displayed);
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
     int moneyEarnedAmount = 0;
     int levelChangeCount = 0;
+    int rewardedShownCount = 0;
+    int rewardedFailedCount = 0;
+    int tutorialEndCount = 0;
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
     std::optional<PlaySnapshot> frozen;
     ScopedConnection truckConnection;
     ScopedConnection levelConnection;
+    ScopedConnection tutorialConnection;
+    Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
+    CallbackList<bool>::Handle adsHandle = 0;
 };

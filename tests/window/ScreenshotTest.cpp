@@ -94,7 +94,7 @@ struct TextCheck {
     const char* nameContains;
     bool required;
 };
-constexpr TextCheck textChecks[] = {{"Money", true}};
+constexpr TextCheck textChecks[] = {{"Money", true}, {"Junk", true}, {"LevelText", true}};
 
 float Share(const RgbaImage& image, const RegionCheck& check) {
     const int x0 = static_cast<int>(check.x0 * image.width), x1 = static_cast<int>(check.x1 * image.width);
@@ -116,7 +116,7 @@ bool OnPath(const char* program) {
 
 }  // namespace
 
-TEST(WindowScreenshot, AfterAutoplayTheGroundThePlayerABuildingAndTheMoneyAreDrawn) {
+TEST(WindowScreenshot, AfterAutoplayTheGroundThePlayerABuildingAndTheHudAreDrawn) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (tools/setup.sh installs it)";
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "digsite";
     if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";

@@ -21,15 +21,18 @@ void GameAdvertisementManager::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
-void GameAdvertisementManager::HasRewarded(std::function<void()> /*onSuccess*/, std::function<void()> onFailed) {
+void GameAdvertisementManager::HasRewarded(std::function<void()> /*onSuccess*/,
+                                           std::function<void()> onFailed) {
     Log::Info("HasRewarded => false");
     if (onFailed) onFailed();
 }
 
-void GameAdvertisementManager::ShowRewarded(std::function<void()> /*onSuccess*/, std::function<void()> onFail) {
+void GameAdvertisementManager::ShowRewarded(std::function<void()> /*onSuccess*/,
+                                            std::function<void()> onFail) {
     Log::Info("Rewarded Ad Failed, Because => ");
     OnRewardedAdShown();
     if (onFail) onFail();
+    RewardedShowEnded.Invoke(false);
 }
 
 void GameAdvertisementManager::OnRewardedAdShown() {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Ref.h"
 
 // The one way the game asks for a rewarded advertisement. Every feature that grants something for
@@ -14,6 +15,10 @@ class GameAdvertisementManager final : public Behaviour {
 public:
     // Set in Awake; a second manager destroys its whole object. The manager survives scene loads.
     static Ref<GameAdvertisementManager> Instance;
+
+    // After every show has ended, once its own callback has run: true when the advertisement was
+    // displayed, false when it failed. For the play summary; the game grants nothing through it.
+    CallbackList<bool> RewardedShowEnded;
 
     // onSuccess when an advertisement is loaded, else onFailed (and the next load is requested); either
     // runs before this returns.

@@ -19,11 +19,10 @@
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/input/AInputManager.h"
 #include "game/ui/panels/UIManager.h"
-#include "game/ui/tutorials/IndicatorTutorial.h"
 #include "game/ui/tutorials/TutorialManager.h"
-#include "game/ui/tutorials/TutorialWithIndicatorHelper.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "support/TutorialStep.h"
 
 namespace {
 
@@ -39,29 +38,6 @@ struct TempDataDir {
         std::filesystem::remove_all(path, ignored);
     }
 };
-
-// A step as the game scene would carry one, started when the test says so.
-class TestStep final : public IndicatorTutorial {
-public:
-    void Show() { StartTutorial(); }
-};
-
-TestStep& PlaceStep() {
-    GameObject& object = GameObject::Create("TestStep");
-    object.SetActive(false);
-    object.AddComponent<TutorialWithIndicatorHelper>();
-    TestStep& step = object.AddComponent<TestStep>();
-    step.tutorialID = TutorialID::CollectMoney;
-    step.indicatorTemplate = Template("TestArrow", [](GameObject&) {});
-    GameObject& point = GameObject::Create("TestIndicatorPoint", object.transform());
-    point.transform().SetPosition(Vector3(2.0f, 1.0f, 4.0f));
-    step.indicatorPoint = point.transform();
-    GameObject& view = GameObject::Create("TestCameraPoint", object.transform());
-    view.transform().SetPosition(Vector3(2.0f, 10.0f, -6.0f));
-    step.cameraPoint = view.transform();
-    object.SetActive(true);
-    return step;
-}
 
 template <class T>
 T* FindInScene() {
@@ -110,7 +86,7 @@ TEST(TutorialRun, AStepHoldsThePlayerAndTheOfferEndsAtATapAndStaysDoneAfterARest
         EventManager::Get<DigStarted>().Execute(*area.gameObject().GetComponent<DiggableGround>(), 0.0f);
         ASSERT_TRUE(warning->IsWaitingForDigPowerOffer());
 
-        TestStep& step = PlaceStep();
+        TestTutorialStep& step = TestTutorialStep::Place(TutorialID::CollectMoney);
         StepSeconds(session, 0.6);
         step.Show();
         EXPECT_TRUE(TutorialManager::Instance->IsAnyTutorialActive());
@@ -135,7 +111,7 @@ TEST(TutorialRun, AStepHoldsThePlayerAndTheOfferEndsAtATapAndStaysDoneAfterARest
     PlaySession restarted(settings);
     ASSERT_TRUE(restarted.Start()) << restarted.error();
     EXPECT_TRUE(SaveManager::Instance->IsTutorialCompleted(TutorialID::CollectMoney));
-    const Ref<TestStep> again(PlaceStep());
+    const Ref<TestTutorialStep> again(TestTutorialStep::Place(TutorialID::CollectMoney));
     StepSeconds(restarted, 0.1);
     EXPECT_FALSE(again) << "a completed step removes itself when it starts";
 }
