@@ -5,6 +5,7 @@
 
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
+#include "content/levels/LevelTreasures.h"
 #include "content/player/PlayerBuilder.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
@@ -287,6 +288,7 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
                 item.GetComponent<CollectableItem>()->collectableItemData.value = buried.value;
             prePlaced.emplace_back(PrePlaced(item, BuriedItemGuid(level.levelID, static_cast<int>(i))));
         }
+        LevelTreasures::Build(root, level.levelID, grounds, prePlaced);
         scope.prePlacedSavableObjects = std::move(prePlaced);
 
         GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());

@@ -2,6 +2,7 @@
 
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/town/MuseumBuildingBuilder.h"
 #include "content/town/SalesBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
 #include "content/town/TownBlock.h"
@@ -42,6 +43,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
 
     BuildSalesBuilding(root);
     BuildSiftingBuilding(root);
+    BuildMuseumBuilding(root);
 
     if (withWorker) {
         // Stands in for the worker building until its own class comes: the kind the reveal rows name.
