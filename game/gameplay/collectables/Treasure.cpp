@@ -169,16 +169,19 @@ void Treasure::OnSendToMuseumWithRewardedButtonClicked() {
             if (!self || !shower) return;
             shower->ShowRewarded(
                 [self] {
-                    // The advertisement may report back after the treasure went another way, or was gone.
-                    if (!self || self->_isSent) return;
-                    const ::TreasureID id = self->treasureID;
-                    self->SendToMuseum(true);
-                    if (GameEventManager* analytics = GameEventManager::Instance.Get())
-                        analytics->TreasureSentToMuseumWithRewarded(id);
+                    // The advertisement may report back after the treasure was gone.
+                    if (self) self->OnRewardedAdDisplayed();
                 },
                 {});
         },
         [] { ShowWarning("TRY AGAIN LATER!"); });
+}
+
+void Treasure::OnRewardedAdDisplayed() {
+    if (_isSent || isMarkedForDestruction()) return;
+    SendToMuseum(true);
+    if (GameEventManager* analytics = GameEventManager::Instance.Get())
+        analytics->TreasureSentToMuseumWithRewarded(treasureID);
 }
 
 void Treasure::OnSendToMuseumFreeButtonClicked() {

@@ -37,6 +37,9 @@ public:
     void OnSendToMuseumWithMoneyButtonGrayedOutClicked();
     void OnSendToMuseumWithRewardedButtonClicked();
     void OnSendToMuseumFreeButtonClicked();
+    // The reward of the advertisement route, run once an advertisement has been displayed: sends the
+    // treasure unless it went another way meanwhile.
+    void OnRewardedAdDisplayed();
 
 protected:
     void Awake() override;      // zone off, panel hidden with the price, save hooks

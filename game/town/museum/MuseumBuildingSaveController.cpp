@@ -21,7 +21,7 @@ void MuseumBuildingSaveController::Save() {
     buildingSaveData = std::make_shared<MuseumBuildingSaveData>(
         museum->BuildingID(), museum->GetMoneyStackItemDatas(), museum->LastStackIndexAfterStackCapacityReached(),
         museum->IsCashierAvailable());
-    Log::Info("Building Saved => " + std::string(NameOf(museum->BuildingID()).value_or("?")));
+    Log::Info(std::string(NameOf(museum->BuildingID()).value_or("?")));
 }
 
 void MuseumBuildingSaveController::Load() {
