@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "content/autoplay/MuseumTargets.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "content/autoplay/TownTargets.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
 #include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/collectables/Treasure.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/input/AInputManager.h"
@@ -71,6 +73,12 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "collect money";
         case Task::Leave:
             return "leave";
+        case Task::SendTreasure:
+            return "send treasure";
+        case Task::ServeMuseumDesk:
+            return "serve museum desk";
+        case Task::CollectMuseumMoney:
+            return "collect museum money";
     }
     return "?";
 }
@@ -103,6 +111,10 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
     taskSeconds += deltaTime;
     if (currentTask == Task::Wait || IsTaskDone(stack)) ChooseTask(stack);
 
+    if (currentTask == Task::SendTreasure && UpdateSendingTreasure()) {
+        Lift(input);
+        return;
+    }
     if (currentTask == Task::Dig) {
         UpdateDigging(stack, deltaTime);
         if (currentTask != Task::Dig) return;  // the spot ran out; a new task starts next frame
@@ -113,7 +125,9 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         if (currentTask != Task::Wait) StartTask(Task::Wait);
         return;
     }
-    const float tolerance = currentTask == Task::Dig ? arriveDistance : areaArriveDistance;
+    const float tolerance = currentTask == Task::Dig            ? arriveDistance
+                            : currentTask == Task::SendTreasure ? treasureReach
+                                                                : areaArriveDistance;
     if (WalkTo(input, *target, tolerance, deltaTime)) {
         arrived = true;
         standSeconds += deltaTime;
@@ -127,6 +141,8 @@ void AutoplayDriver::RefreshLevel() {
     if (level.Get() == current) return;
     level = current;
     spots.clear();
+    targetTreasure = nullptr;
+    passedOverTreasures.clear();
     spotIndex = -1;
     levelDugOut = false;
     StartTask(Task::Wait);
@@ -208,6 +224,7 @@ void AutoplayDriver::ChooseTask(const CollectableStack* stack) {
     const bool digSpot = NearestSpot(player->transform().position()) != nullptr;
 
     if (canSell && TownTargets::MoneyPileCount() > 0) return StartTask(Task::CollectMoney);
+    if (ChooseMuseumTask()) return;
     if (canSell && hasIngots && (full || TownTargets::IsTruckWaitingForSale())) return StartTask(Task::Sell);
     if (hasDirt && canSell && !canSift && TownTargets::SaleAccepts(CollectableItemType::Dirt) &&
         (full || !digSpot))
@@ -259,6 +276,14 @@ bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
             return TownTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f;
         case Task::Leave:
             return false;  // the level change itself ends it
+        case Task::SendTreasure:
+            return !targetTreasure || targetTreasure->IsSent();
+        case Task::ServeMuseumDesk:
+            return !MuseumTargets::CashDeskPoint() ||
+                   (MuseumTargets::CashDeskQueueCount() == 0 && !MuseumTargets::IsServingVisitor());
+        case Task::CollectMuseumMoney:
+            return !MuseumTargets::MoneyPilePoint() ||
+                   (MuseumTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f);
     }
     return true;
 }
@@ -281,8 +306,57 @@ std::optional<Vector3> AutoplayDriver::TargetOf(Task task) const {
             return TownTargets::SalePoint();
         case Task::Leave:
             return TransitionPoint();
+        case Task::SendTreasure:
+            if (!targetTreasure) return std::nullopt;
+            return targetTreasure->transform().position();
+        case Task::ServeMuseumDesk:
+            return MuseumTargets::CashDeskPoint();
+        case Task::CollectMuseumMoney:
+            return MuseumTargets::MoneyPilePoint();
     }
     return std::nullopt;
+}
+
+bool AutoplayDriver::ChooseMuseumTask() {
+    Treasure* treasure = MuseumTargets::NearestSendableTreasure(level.Get(), player->transform().position());
+    if (treasure && std::find(passedOverTreasures.begin(), passedOverTreasures.end(), Ref<Treasure>(treasure)) ==
+                        passedOverTreasures.end()) {
+        targetTreasure = treasure;
+        StartTask(Task::SendTreasure);
+        return true;
+    }
+    const int waiting = MuseumTargets::CashDeskQueueCount();
+    if (MuseumTargets::CashDeskPoint() &&
+        waiting >= std::max(1, std::min(museumQueueToServe, MuseumTargets::CashDeskQueueCapacity()))) {
+        StartTask(Task::ServeMuseumDesk);
+        return true;
+    }
+    if (MuseumTargets::MoneyPilePoint() && MuseumTargets::MoneyPileCount() >= museumPileToCollect) {
+        StartTask(Task::CollectMuseumMoney);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayDriver::UpdateSendingTreasure() {
+    Treasure* treasure = targetTreasure.Get();
+    if (!treasure || treasure->IsSent()) {
+        StartTask(Task::Wait);
+        return true;
+    }
+    if (MuseumTargets::IsPanelShown(*treasure)) {
+        if (MuseumTargets::PressSendButton(*treasure) && treasure->IsSent()) ++treasuresSentCount;
+        targetTreasure = nullptr;
+        StartTask(Task::Wait);
+        return true;
+    }
+    if (arrived && standSeconds > treasureWaitSeconds) {
+        passedOverTreasures.emplace_back(*treasure);
+        targetTreasure = nullptr;
+        StartTask(Task::Wait);
+        return true;
+    }
+    return false;
 }
 
 std::optional<Vector3> AutoplayDriver::TransitionPoint() const {

@@ -11,6 +11,7 @@
 class DigForTreasureLevel;
 class DiggableGround;
 class GameObject;
+class Treasure;
 
 // Plays the game the way a person would, through the same touches a finger makes: one finger on the
 // floating joystick steers the character toward the current target, lifting the finger stops it.
@@ -20,14 +21,27 @@ class GameObject;
 // tank, take the ingots from its output, load them onto the truck, stand at the sale area to collect the
 // money when the truck is back, and once every ground of the level is dug out and nothing is left to
 // carry, walk through the level's transition point. Buildings that are not there (not revealed, not
-// built yet) are simply left out of the round. Whenever the game holds the character (a level change,
+// built yet) are simply left out of the round. Each treasure it uncovers it sends to the museum from the
+// treasure's panel (free, or paid when the money reaches; never for an advertisement), and at the museum
+// it serves the desk while visitors queue there and collects the pile once money gathers on it. Whenever the game holds the character (a level change,
 // a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
 // proceed.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
 public:
-    enum class Task { Wait, Dig, DropDirt, TakeIngots, Sell, CollectMoney, Leave };
+    enum class Task {
+        Wait,
+        Dig,
+        DropDirt,
+        TakeIngots,
+        Sell,
+        CollectMoney,
+        Leave,
+        SendTreasure,
+        ServeMuseumDesk,
+        CollectMuseumMoney,
+    };
 
     static constexpr float arriveDistance = 0.3f;      // metres: close enough to a dig spot
     static constexpr float areaArriveDistance = 0.6f;  // metres from a building area's centre
@@ -37,6 +51,10 @@ public:
     static constexpr float ingotWaitSeconds = 2.0f;    // at the output with nothing coming: move on
     static constexpr float giveUpSeconds = 20.0f;      // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;       // digging without the ground giving way: next spot
+    static constexpr float treasureReach = 1.0f;       // metres from a treasure: its panel is open by then
+    static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
+    static constexpr int museumQueueToServe = 2;       // visitors waiting at the desk before serving them
+    static constexpr int museumPileToCollect = 6;      // items on the museum's pile before collecting them
 
     AutoplayDriver();
 
@@ -45,6 +63,7 @@ public:
     // The level's grounds have no spot left that the player can dig.
     bool IsLevelDugOut() const { return levelDugOut; }
     int spotsDug() const { return spotsDone; }
+    int treasuresSent() const { return treasuresSentCount; }
     // Where the character is heading for the current task (world), if anywhere.
     std::optional<Vector3> CurrentTarget() const { return TargetOf(currentTask); }
 
@@ -73,10 +92,17 @@ private:
     Vector2 ScreenDirectionFor(Vector3 worldDirection) const;
     float JoystickRadius() const;
     void StartTask(Task task);
+    // The museum's part of the round, chosen before digging on; true when it chose a task.
+    bool ChooseMuseumTask();
+    // At the treasure: presses its send button once its panel is open; true when the task is over.
+    bool UpdateSendingTreasure();
 
     Ref<GameObject> player;
     Ref<DigForTreasureLevel> level;
     std::vector<Spot> spots;
+    Ref<Treasure> targetTreasure;
+    std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening
+    int treasuresSentCount = 0;
     int spotIndex = -1;
     int spotsDone = 0;
     bool levelDugOut = false;

@@ -1,5 +1,6 @@
 #include "content/autoplay/PlayStatistics.h"
 
+#include "content/autoplay/MuseumTargets.h"
 #include "game/flow/GameManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
@@ -9,6 +10,7 @@
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/TownController.h"
 #include "game/town/buildings/Building.h"
+#include "game/town/museum/MuseumBuilding.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -16,7 +18,9 @@ PlayStatistics::PlayStatistics()
     : truckConnection(
           EventManager::Get<SalesTruckStartToMove>().Connect(this, &PlayStatistics::OnSalesTruckStartToMove)),
       levelConnection(EventManager::Get<LevelTransitionCompleted>().Connect(
-          this, &PlayStatistics::OnLevelTransitionCompleted)) {}
+          this, &PlayStatistics::OnLevelTransitionCompleted)),
+      treasureConnection(
+          EventManager::Get<TreasureSentToMuseum>().Connect(this, &PlayStatistics::OnTreasureSentToMuseum)) {}
 
 void PlayStatistics::Sample() {
     const SaveManager* save = SaveManager::Instance.Get();
@@ -24,6 +28,25 @@ void PlayStatistics::Sample() {
     const int money = save->GetCurrentCurrencyAmount();
     if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
     lastMoney = money;
+    SampleMuseumPile();
+}
+
+void PlayStatistics::SampleMuseumPile() {
+    // Tickets only ever add to the pile; what leaves it is what the player took.
+    const MuseumBuilding* museum = MuseumTargets::Museum();
+    const int value = museum ? MuseumTargets::MoneyPileValue() : -1;
+    if (lastMuseumPileValue >= 0 && value >= 0 && value < lastMuseumPileValue)
+        museumMoneyCollectedAmount += lastMuseumPileValue - value;
+    lastMuseumPileValue = value;
+}
+
+void PlayStatistics::OnTreasureSentToMuseum(TreasureID treasureID, bool) {
+    // The museum's own first piece comes with its reveal; the levels never hold it.
+    const TownController* town = TownController::Instance.Get();
+    const auto* museum =
+        town ? dynamic_cast<const MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0)) : nullptr;
+    if (museum && treasureID == museum->initialTreasureID) return;
+    ++treasuresSentCount;
 }
 
 void PlayStatistics::Freeze() {

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "game/framework/events/ScopedConnection.h"
+#include "game/gameplay/collectables/TreasureID.h"
 #include "game/gameplay/stack/CollectableStack.h"
 
 class GameObject;
@@ -33,6 +34,10 @@ public:
     int ingotsSold() const { return ingotsSoldCount; }
     int moneyEarned() const { return moneyEarnedAmount; }
     int levelChanges() const { return levelChangeCount; }
+    // Treasures the player sent to the museum (its own first one is given, not sent) and the money taken
+    // off the museum's pile.
+    int treasuresSent() const { return treasuresSentCount; }
+    int museumMoneyCollected() const { return museumMoneyCollectedAmount; }
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -45,15 +50,21 @@ public:
 private:
     void OnSalesTruckStartToMove();
     void OnLevelTransitionCompleted();
+    void OnTreasureSentToMuseum(TreasureID treasureID, bool isPlayerSentFirstTreasure);
+    void SampleMuseumPile();
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
     int moneyEarnedAmount = 0;
     int levelChangeCount = 0;
+    int treasuresSentCount = 0;
+    int museumMoneyCollectedAmount = 0;
+    int lastMuseumPileValue = -1;
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
     std::optional<PlaySnapshot> frozen;
     ScopedConnection truckConnection;
     ScopedConnection levelConnection;
+    ScopedConnection treasureConnection;
 };

@@ -265,9 +265,10 @@ Template MuseumBuildingTemplates::Visitor(int index) {
     const Color colour = visitorColours[static_cast<std::size_t>(((index % visitorKinds) + visitorKinds) % visitorKinds)];
     return Template("Visitor" + std::to_string(index + 1), [colour](GameObject& root) {
         CapsuleCollider& body = root.AddComponent<CapsuleCollider>();
+        // Clear of the floor it walks on, so standing there costs the physics nothing.
         body.SetRadius(0.3f);
-        body.SetHeight(1.7f);
-        body.SetCenter(Vector3(0.0f, 0.85f, 0.0f));
+        body.SetHeight(1.5f);
+        body.SetCenter(Vector3(0.0f, 1.0f, 0.0f));
         body.SetIsTrigger(true);  // the despawner sees it; nobody bumps into it
         NavMeshAgent& agent = root.AddComponent<NavMeshAgent>();
         agent.radius = 0.05f;  // visitors queue close and never push one another

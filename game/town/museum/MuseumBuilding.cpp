@@ -537,6 +537,7 @@ CollectableItem* MuseumBuilding::AddValueToPile(int value) {
     }
     AddSaturating(*target, value);
     UpdateMoneyModel(*target);
-    lastStackIndexAfterStackCapacityReached = index + 1 < pile->StackCapacity() ? index + 1 : 1;
+    // Round the pile: past its last place the next payment goes to the first item again.
+    lastStackIndexAfterStackCapacityReached = index + 1 < pile->StackCapacity() ? index + 1 : 0;
     return target;
 }

@@ -8,6 +8,8 @@
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/gameplay/collectables/TreasureID.h"
+#include "game/town/buildings/BuildingID.h"
 
 namespace {
 
@@ -67,4 +69,31 @@ TEST(Autoplay, FiveMinutesEarnMoneyThroughTheTruckAndTheSaveCarriesOn) {
     const PlaySnapshot resumed = again.statistics().Snapshot();
     EXPECT_EQ(resumed.money, money);
     EXPECT_EQ(resumed.levelCounter, levelCounter);
+}
+
+// From a save on the museum's level with the museum standing and holding its first treasure, the driver
+// digs up a treasure lying near the surface, sends it to the museum, serves the visitors and collects
+// their money off the pile.
+TEST(Autoplay, SendsTheTreasuresItDigsUpAndCollectsTheMuseumsMoney) {
+    TempDataDir data("autoplay-museum");
+    {
+        PlaySession fresh(Settings(data, false));
+        ASSERT_TRUE(fresh.Start()) << fresh.error();
+        RunFor(fresh, 1.0);  // the first level is chosen and started
+        SaveManager& save = *SaveManager::Instance;
+        save.state.levelCounter = 4;
+        save.SetLastLevelID(4);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Museum);
+        save.AddTreasureIDToCollectedTreasures(TreasureID::HumanBust1);
+    }
+    PlaySession session(Settings(data, true));
+    ASSERT_TRUE(session.Start()) << session.error();
+    const PlayStatistics& stats = session.statistics();
+    for (int second = 0; second < 12 * 60 && (stats.treasuresSent() == 0 || stats.museumMoneyCollected() == 0);
+         ++second)
+        RunFor(session, 1.0);
+    EXPECT_GE(stats.treasuresSent(), 1);
+    EXPECT_EQ(session.driver()->treasuresSent(), stats.treasuresSent());
+    EXPECT_GT(stats.museumMoneyCollected(), 0);
+    EXPECT_GT(SaveManager::Instance->GetCollectedTreasureIDs().size(), 1u);
 }
