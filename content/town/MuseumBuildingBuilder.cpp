@@ -27,6 +27,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -60,11 +61,12 @@ Quaternion Facing(float yDegrees, float xDegrees = 0.0f) {
     return Math::Euler(xDegrees, yDegrees, 0.0f);
 }
 
-BoxCollider& SolidBox(GameObject& object, Vector3 size) {
+// A solid box standing on object's ground, seen in colour: the window draws the collider's shape.
+void SolidBlock(GameObject& object, Vector3 size, Color colour) {
     BoxCollider& box = object.AddComponent<BoxCollider>();
     box.SetSize(size);
     box.SetCenter(Vector3(0.0f, 0.5f * size.y, 0.0f));
-    return box;
+    object.AddComponent<MeshRenderer>(Material{"Mat" + object.name, {}, colour});
 }
 
 PlayerInteractionArea& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition, Vector3 size) {
@@ -109,9 +111,7 @@ void BuildExhibition(GameObject& building, MuseumExhibitionTableController& exhi
     for (int i = 0; i < MuseumBuildingTemplates::tablePlaces; ++i) {
         GameObject& planter = Child(("Planter" + std::to_string(i + 1)).c_str(), planters,
                                     firstTablePlace - Math::right * (tableSpacing * static_cast<float>(i)));
-        SolidBox(planter, Vector3(1.0f, 0.6f, 0.6f));
-        TownBlock("PlanterPot", planter, Vector3(0.0f, 0.3f, 0.0f), Vector3(1.0f, 0.6f, 0.6f),
-                  MuseumBuildingColours::desk);
+        SolidBlock(planter, Vector3(1.0f, 0.6f, 0.6f), MuseumBuildingColours::desk);
         TownBlock("PlanterLeaves", planter, Vector3(0.0f, 0.9f, 0.0f), Vector3(0.8f, 0.6f, 0.5f),
                   MuseumBuildingColours::planter);
         exhibition.museumObstaclesThatIntersectExhibitionTables.emplace_back(planter);
@@ -157,9 +157,7 @@ GameObject& Marker(const char* name, GameObject& building) {
 
 void BuildCashDesk(GameObject& building, MuseumBuilding& museum) {
     GameObject& desk = Child("CashDesk", building, Vector3(5.0f, 0.0f, 2.0f));
-    SolidBox(desk, Vector3(1.8f, 1.0f, 0.7f));
-    TownBlock("CashDeskCounter", desk, Vector3(0.0f, 0.5f, 0.0f), Vector3(1.8f, 1.0f, 0.7f),
-              MuseumBuildingColours::desk);
+    SolidBlock(desk, Vector3(1.8f, 1.0f, 0.7f), MuseumBuildingColours::desk);
     museum.cashDeskQueueStartingPoint =
         Child("CashDeskQueueStartingPoint", building, Vector3(5.0f, 0.0f, 3.2f), Facing(180.0f)).transform();
 
@@ -240,11 +238,7 @@ void BuildFences(GameObject& town) {
 
 Template MuseumBuildingTemplates::ExhibitionTable() {
     return Template("ExhibitionTable", [](GameObject& root) {
-        SolidBox(root, tableSize);
-        TownBlock("TableTop", root, Vector3(0.0f, tableSize.y - 0.1f, 0.0f), Vector3(tableSize.x, 0.2f, tableSize.z),
-                  MuseumBuildingColours::table);
-        TownBlock("TableBase", root, Vector3(0.0f, 0.5f * (tableSize.y - 0.2f), 0.0f),
-                  Vector3(tableSize.x - 0.3f, tableSize.y - 0.2f, tableSize.z - 0.3f), MuseumBuildingColours::desk);
+        SolidBlock(root, tableSize, MuseumBuildingColours::table);
         ::ExhibitionTable& table = root.AddComponent<::ExhibitionTable>();
         table.viewPoint = Child("ViewPoint", root, Vector3(0.0f, 0.0f, viewDistance), Facing(180.0f)).transform();
         table.cameraPoint = Child("CameraPoint", root, Vector3(0.0f, 3.0f, 3.5f), Facing(180.0f, 35.0f)).transform();
@@ -261,8 +255,12 @@ Template MuseumBuildingTemplates::ExhibitionTable() {
     });
 }
 
+Color MuseumBuildingTemplates::VisitorColour(int index) {
+    return visitorColours[static_cast<std::size_t>(((index % visitorKinds) + visitorKinds) % visitorKinds)];
+}
+
 Template MuseumBuildingTemplates::Visitor(int index) {
-    const Color colour = visitorColours[static_cast<std::size_t>(((index % visitorKinds) + visitorKinds) % visitorKinds)];
+    const Color colour = VisitorColour(index);
     return Template("Visitor" + std::to_string(index + 1), [colour](GameObject& root) {
         CapsuleCollider& body = root.AddComponent<CapsuleCollider>();
         // Clear of the floor it walks on, so standing there costs the physics nothing.

@@ -39,6 +39,7 @@ public:
 
     // An exhibition table: a solid top on legs, four slots along it, the viewer's place in front.
     static Template ExhibitionTable();
+    static Color VisitorColour(int index);
     // A visitor in its own colour: Customer, a NavMeshAgent, a trigger capsule the despawner sees, a body
     // and a head, the pocket point and the animator.
     static Template Visitor(int index);

@@ -34,11 +34,12 @@ std::string Name(TreasureID id) {
     return std::string(NameOf(id).value_or("Treasure"));
 }
 
-void AddModel(GameObject& root, TreasureID id, float scale) {
-    GameObject& model = GameObject::Create("Model", root.transform());
+// The model on object itself: on the treasure it is also what its box collider covers, so the window
+// draws the one shape.
+void AddModel(GameObject& object, TreasureID id, float scale) {
     const std::string name = Name(id);
-    model.AddComponent<MeshFilter>().SetSharedMesh(BoxMesh(name, TreasureTemplates::ModelSize(id) * scale));
-    model.AddComponent<MeshRenderer>(Material{"MatTreasure" + name, {}, TreasureTemplates::Colour(id)});
+    object.AddComponent<MeshFilter>().SetSharedMesh(BoxMesh(name, TreasureTemplates::ModelSize(id) * scale));
+    object.AddComponent<MeshRenderer>(Material{"MatTreasure" + name, {}, TreasureTemplates::Colour(id)});
 }
 
 RectTransform& Rect(GameObject& object, Vector2 position, Vector2 size) {
@@ -180,9 +181,10 @@ Template TreasureTemplates::Treasure(TreasureID id) {
 Template TreasureTemplates::Replica(TreasureID id) {
     return Template("Replica" + Name(id), [id](GameObject& root) {
         root.AddComponent<TreasureReplica>().treasureID = id;
-        AddModel(root, id, replicaScale);
         // The model stands on the slot, not half in the table.
-        root.transform().GetChild(0).SetLocalPosition(Vector3(0.0f, 0.5f * ModelSize(id).y * replicaScale, 0.0f));
+        GameObject& model = GameObject::Create("Model", root.transform());
+        model.transform().SetLocalPosition(Vector3(0.0f, 0.5f * ModelSize(id).y * replicaScale, 0.0f));
+        AddModel(model, id, replicaScale);
     });
 }
 
