@@ -319,8 +319,8 @@ std::optional<Vector3> AutoplayDriver::TargetOf(Task task) const {
 
 bool AutoplayDriver::ChooseMuseumTask() {
     Treasure* treasure = MuseumTargets::NearestSendableTreasure(level.Get(), player->transform().position());
-    if (treasure && std::find(passedOverTreasures.begin(), passedOverTreasures.end(), Ref<Treasure>(treasure)) ==
-                        passedOverTreasures.end()) {
+    if (treasure && std::find(passedOverTreasures.begin(), passedOverTreasures.end(),
+                              Ref<Treasure>(treasure)) == passedOverTreasures.end()) {
         targetTreasure = treasure;
         StartTask(Task::SendTreasure);
         return true;

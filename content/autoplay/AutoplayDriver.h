@@ -23,9 +23,9 @@ class Treasure;
 // carry, walk through the level's transition point. Buildings that are not there (not revealed, not
 // built yet) are simply left out of the round. Each treasure it uncovers it sends to the museum from the
 // treasure's panel (free, or paid when the money reaches; never for an advertisement), and at the museum
-// it serves the desk while visitors queue there and collects the pile once money gathers on it. Whenever the game holds the character (a level change,
-// a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
-// proceed.
+// it serves the desk while visitors queue there and collects the pile once money gathers on it. Whenever the
+// game holds the character (a level change, a pop-up), the finger is lifted and the driver waits; a level
+// change approval is answered with proceed.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -43,18 +43,18 @@ public:
         CollectMuseumMoney,
     };
 
-    static constexpr float arriveDistance = 0.3f;      // metres: close enough to a dig spot
-    static constexpr float areaArriveDistance = 0.6f;  // metres from a building area's centre
-    static constexpr float spotSpacing = 1.0f;         // metres between the dig spots tried on a ground
-    static constexpr float stuckSeconds = 1.5f;        // no progress for this long: step round the obstacle
-    static constexpr float dropTimeout = 6.0f;         // seconds at the tank without an item leaving
-    static constexpr float ingotWaitSeconds = 2.0f;    // at the output with nothing coming: move on
-    static constexpr float giveUpSeconds = 20.0f;      // at a building with nothing changing: choose again
-    static constexpr float noSinkSeconds = 3.0f;       // digging without the ground giving way: next spot
-    static constexpr float treasureReach = 1.0f;       // metres from a treasure: its panel is open by then
+    static constexpr float arriveDistance = 0.3f;       // metres: close enough to a dig spot
+    static constexpr float areaArriveDistance = 0.6f;   // metres from a building area's centre
+    static constexpr float spotSpacing = 1.0f;          // metres between the dig spots tried on a ground
+    static constexpr float stuckSeconds = 1.5f;         // no progress for this long: step round the obstacle
+    static constexpr float dropTimeout = 6.0f;          // seconds at the tank without an item leaving
+    static constexpr float ingotWaitSeconds = 2.0f;     // at the output with nothing coming: move on
+    static constexpr float giveUpSeconds = 20.0f;       // at a building with nothing changing: choose again
+    static constexpr float noSinkSeconds = 3.0f;        // digging without the ground giving way: next spot
+    static constexpr float treasureReach = 1.0f;        // metres from a treasure: its panel is open by then
     static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
-    static constexpr int museumQueueToServe = 2;       // visitors waiting at the desk before serving them
-    static constexpr int museumPileToCollect = 6;      // items on the museum's pile before collecting them
+    static constexpr int museumQueueToServe = 2;        // visitors waiting at the desk before serving them
+    static constexpr int museumPileToCollect = 6;       // items on the museum's pile before collecting them
 
     AutoplayDriver();
 

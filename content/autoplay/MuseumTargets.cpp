@@ -22,7 +22,8 @@ bool Shown(const Ref<Button>& button) {
 bool CanSend(const Treasure& treasure) {
     const SaveManager* save = SaveManager::Instance.Get();
     if (!save) return false;
-    if (static_cast<int>(save->GetCollectedTreasureIDs().size()) < TreasurePanel::freeSendsBelowCollectedCount)
+    if (static_cast<int>(save->GetCollectedTreasureIDs().size()) <
+        TreasurePanel::freeSendsBelowCollectedCount)
         return true;
     return save->GetCurrentCurrencyAmount() >= treasure.sendToMuseumPrice;
 }

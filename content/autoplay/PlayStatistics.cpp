@@ -44,7 +44,8 @@ void PlayStatistics::OnTreasureSentToMuseum(TreasureID treasureID, bool) {
     // The museum's own first piece comes with its reveal; the levels never hold it.
     const TownController* town = TownController::Instance.Get();
     const auto* museum =
-        town ? dynamic_cast<const MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0)) : nullptr;
+        town ? dynamic_cast<const MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0))
+             : nullptr;
     if (museum && treasureID == museum->initialTreasureID) return;
     ++treasuresSentCount;
 }

@@ -12,7 +12,8 @@
 const std::vector<LevelTreasureContent>& LevelTreasures::All() {
     static const std::vector<LevelTreasureContent> rows = {
         {4,
-         {{TreasureID::YellowAmphora, 0, {1.0f, -1.2f}, 0.35f, 0}, {TreasureID::PlagueMask, 2, {-1.0f, 1.0f}, 0.4f, 0}},
+         {{TreasureID::YellowAmphora, 0, {1.0f, -1.2f}, 0.35f, 0},
+          {TreasureID::PlagueMask, 2, {-1.0f, 1.0f}, 0.4f, 0}},
          {{1, {1.2f, 1.2f}, 0.4f, 0}}},
         {5,
          {{TreasureID::DragonSkull, 1, {0.0f, -1.5f}, 0.45f, 0}},

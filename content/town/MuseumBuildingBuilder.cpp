@@ -69,7 +69,8 @@ void SolidBlock(GameObject& object, Vector3 size, Color colour) {
     object.AddComponent<MeshRenderer>(Material{"Mat" + object.name, {}, colour});
 }
 
-PlayerInteractionArea& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition, Vector3 size) {
+PlayerInteractionArea& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition,
+                                   Vector3 size) {
     GameObject& object = Child(name, parent, localPosition);
     BoxCollider& box = object.AddComponent<BoxCollider>();
     box.SetSize(size);
@@ -92,7 +93,7 @@ void BuildHall(GameObject& building) {
     TownBlock("MuseumEastWall", building, Vector3(8.0f, 0.4f, -2.5f), Vector3(0.3f, 0.8f, 5.0f),
               MuseumBuildingColours::walls);
     for (const Vector3& corner : {Vector3(-6.0f, 0.0f, -5.0f), Vector3(8.0f, 0.0f, -5.0f),
-                                 Vector3(-6.0f, 0.0f, 5.0f), Vector3(8.0f, 0.0f, 5.0f)}) {
+                                  Vector3(-6.0f, 0.0f, 5.0f), Vector3(8.0f, 0.0f, 5.0f)}) {
         GameObject& pillar = TownBlock("MuseumPillar", building, corner + Vector3(0.0f, 1.5f, 0.0f),
                                        Vector3(0.5f, 3.0f, 0.5f), MuseumBuildingColours::pillars);
         TownBlock("MuseumPillarCap", pillar, Vector3(0.0f, 1.6f, 0.0f), Vector3(0.7f, 0.2f, 0.7f),
@@ -103,7 +104,8 @@ void BuildHall(GameObject& building) {
 void BuildExhibition(GameObject& building, MuseumExhibitionTableController& exhibition) {
     exhibition.slotAmountInExhibitionTable = MuseumBuildingTemplates::slotsPerTable;
     exhibition.exhibitionTableTemplate = MuseumBuildingTemplates::ExhibitionTable();
-    exhibition.firstExhibitionTablePoint = Child("FirstExhibitionTablePoint", building, firstTablePlace).transform();
+    exhibition.firstExhibitionTablePoint =
+        Child("FirstExhibitionTablePoint", building, firstTablePlace).transform();
     exhibition.distBetweenExhibitionTables = tableSpacing;
     exhibition.exhibitionTablesHolder = Child("ExhibitionTables", building).transform();
     // A planter stands on each table's place until the table comes.
@@ -118,10 +120,10 @@ void BuildExhibition(GameObject& building, MuseumExhibitionTableController& exhi
     }
     exhibition.cameraWaitingDurationWhenTreasureRevealed = 2.0f;
     exhibition.treasureRevealCameraPoint =
-        Child("TreasureRevealCameraPoint", building, Vector3(0.0f, 6.0f, -11.0f), Facing(0.0f, 30.0f)).transform();
-    exhibition.revealParticleTemplate = Template("TreasureRevealParticle", [](GameObject& root) {
-        root.AddComponent<ParticleSystem>().Play();
-    });
+        Child("TreasureRevealCameraPoint", building, Vector3(0.0f, 6.0f, -11.0f), Facing(0.0f, 30.0f))
+            .transform();
+    exhibition.revealParticleTemplate = Template(
+        "TreasureRevealParticle", [](GameObject& root) { root.AddComponent<ParticleSystem>().Play(); });
 }
 
 MuseumSignboardController& BuildSignboard(GameObject& building) {
@@ -199,7 +201,8 @@ void BuildVisitorWays(GameObject& building, MuseumBuilding& museum) {
     museum.customerHolder = Child("Visitors", building).transform();
     museum.customerSpawnFrequency = 3.0f;
     museum.distanceBetweenCustomersInQueue = 1.2f;
-    for (int i = 0; i < visitorKinds; ++i) museum.customerTemplates.push_back(MuseumBuildingTemplates::Visitor(i));
+    for (int i = 0; i < visitorKinds; ++i)
+        museum.customerTemplates.push_back(MuseumBuildingTemplates::Visitor(i));
 
     // Out past the tables' east end, away from the way in and the desk's queue.
     const Vector3 exit(6.0f, 0.0f, -4.2f);
@@ -240,8 +243,10 @@ Template MuseumBuildingTemplates::ExhibitionTable() {
     return Template("ExhibitionTable", [](GameObject& root) {
         SolidBlock(root, tableSize, MuseumBuildingColours::table);
         ::ExhibitionTable& table = root.AddComponent<::ExhibitionTable>();
-        table.viewPoint = Child("ViewPoint", root, Vector3(0.0f, 0.0f, viewDistance), Facing(180.0f)).transform();
-        table.cameraPoint = Child("CameraPoint", root, Vector3(0.0f, 3.0f, 3.5f), Facing(180.0f, 35.0f)).transform();
+        table.viewPoint =
+            Child("ViewPoint", root, Vector3(0.0f, 0.0f, viewDistance), Facing(180.0f)).transform();
+        table.cameraPoint =
+            Child("CameraPoint", root, Vector3(0.0f, 3.0f, 3.5f), Facing(180.0f, 35.0f)).transform();
         const float pitch = tableSize.x / static_cast<float>(slotsPerTable);
         for (int i = 0; i < slotsPerTable; ++i) {
             const float x = -0.5f * tableSize.x + pitch * (static_cast<float>(i) + 0.5f);
@@ -249,7 +254,8 @@ Template MuseumBuildingTemplates::ExhibitionTable() {
                 Child(("TreasureSlot" + std::to_string(i + 1)).c_str(), root, Vector3(x, tableSize.y, 0.0f));
             TreasureSlot& slot = slotObject.AddComponent<TreasureSlot>();
             slot.cameraPoint =
-                Child("CameraPoint", slotObject, Vector3(0.0f, 1.5f, 2.0f), Facing(180.0f, 35.0f)).transform();
+                Child("CameraPoint", slotObject, Vector3(0.0f, 1.5f, 2.0f), Facing(180.0f, 35.0f))
+                    .transform();
             table.treasureSlots.emplace_back(slot);
         }
     });
@@ -331,10 +337,12 @@ void BuildMuseumBuilding(GameObject& town) {
     museum.moneyCollectionFrequency = 0.1f;
     museum.customerMoneyGiveDuration = 0.2f;
 
-    museum.buildingCameraPoint = Child("CameraPoint", building, Vector3(0.0f, 10.0f, -10.0f), Facing(0.0f, 40.0f)).transform();
+    museum.buildingCameraPoint =
+        Child("CameraPoint", building, Vector3(0.0f, 10.0f, -10.0f), Facing(0.0f, 40.0f)).transform();
     museum.buildingCameraPointForTutorial =
         Child("TutorialCameraPoint", building, Vector3(0.0f, 11.0f, -9.0f), Facing(0.0f, 45.0f)).transform();
-    museum.buildingTutorialIndicatorPoint = Child("TutorialIndicatorPoint", building, Vector3(0.0f, 4.0f, 0.0f)).transform();
+    museum.buildingTutorialIndicatorPoint =
+        Child("TutorialIndicatorPoint", building, Vector3(0.0f, 4.0f, 0.0f)).transform();
     museum.buildingTutorialIndicatorTemplate = Template("MuseumTutorialIndicator", [](GameObject& root) {
         TownBlock("IndicatorArrow", root, Vector3(0.0f), Vector3(0.6f, 1.0f, 0.6f), Color(1.0f, 0.85f, 0.2f));
     });

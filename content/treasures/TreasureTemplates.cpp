@@ -61,7 +61,8 @@ Text& Label(GameObject& parent, const char* name, const std::string& text, Vecto
 }
 
 // A button of the panel (world units), its caption above its price line when it has one.
-Button& PanelButton(GameObject& panel, const char* name, Vector2 position, Color colour, const char* caption) {
+Button& PanelButton(GameObject& panel, const char* name, Vector2 position, Color colour,
+                    const char* caption) {
     GameObject& object = GameObject::Create(name, panel.transform());
     Rect(object, position, Vector2(1.0f, 0.6f));
     object.AddComponent<Image>().color = colour;
@@ -83,8 +84,7 @@ void BuildPanel(GameObject& root, Treasure& treasure) {
     Button& pay = PanelButton(object, "MoneyButton", Vector2(-0.55f, 0.0f), payColour, "SEND");
     panel.sendToMuseumWithMoneyButton = pay;
     panel.priceText = Label(pay.gameObject(), "Price", "", Vector2(0.0f, -0.14f));
-    Button& greyed =
-        PanelButton(object, "MoneyButtonGrayedOut", Vector2(-0.55f, 0.0f), greyedColour, "SEND");
+    Button& greyed = PanelButton(object, "MoneyButtonGrayedOut", Vector2(-0.55f, 0.0f), greyedColour, "SEND");
     panel.sendToMuseumWithMoneyButtonGrayedOut = greyed;
     panel.priceTextGrayedOut = Label(greyed.gameObject(), "Price", "", Vector2(0.0f, -0.14f));
     panel.sendToMuseumWithRewardedButton =

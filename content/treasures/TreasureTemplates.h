@@ -20,7 +20,7 @@ public:
     static constexpr int treasureLayer = 11;  // "Treasure": out of every probe, sweep and navigation mesh
     static constexpr float zoneSize = 3.5f;   // the panel's zone around the treasure, metres a side
 
-    static int SendPrice(TreasureID id);   // the money price of sending it from a level
+    static int SendPrice(TreasureID id);  // the money price of sending it from a level
     static Color Colour(TreasureID id);
     static Vector3 ModelSize(TreasureID id);
 

@@ -195,7 +195,8 @@ void Treasure::SendToMuseum(bool withRewarded) {
     SaveManager* save = SaveManager::Instance.Get();
     if (save) save->AddTreasureIDToCollectedTreasures(treasureID);
     if (SavableObject* savable = _savableObject.Get()) {
-        DigForTreasureLevel* level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
+        DigForTreasureLevel* level =
+            LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
         SaveStateController* scope = level ? level->SaveStateController() : nullptr;
         if (!scope) scope = gameObject().GetComponentInParent<SaveStateController>();
         if (scope) scope->RemoveSavableObject(*savable);

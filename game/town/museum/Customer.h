@@ -18,7 +18,7 @@ class Transform;
 // straight to the point otherwise (no mesh built yet, or none in the scene). Visitors are not saved.
 class Customer final : public Behaviour {
 public:
-    static constexpr float finalTurnDuration = 0.1f;   // seconds to take up the move point's facing
+    static constexpr float finalTurnDuration = 0.1f;        // seconds to take up the move point's facing
     static constexpr float turnFactorPerFixedStep = 50.0f;  // how fast it faces where it goes
 
     Ref<Transform> pocketPoint;  // where its payments start; its own position without one
@@ -41,7 +41,7 @@ public:
     void MoveToPosition(Vector3 point, Transform* movePoint = nullptr, std::function<void()> onComplete = {});
     // The walk under way ends where the visitor stands; its callback never runs.
     void StopMoving();
-    void GiveMoney();                 // trigger "givemoney"
+    void GiveMoney();                   // trigger "givemoney"
     void SetLookTreasures(bool value);  // bool "looking"
 
 protected:

@@ -12,8 +12,8 @@ class TreasureSlot;
 // visitor.
 class ExhibitionTable final : public Behaviour {
 public:
-    Ref<Transform> viewPoint;                  // where the viewer stands, facing the table
-    Ref<Transform> cameraPoint;                // may be absent
+    Ref<Transform> viewPoint;                      // where the viewer stands, facing the table
+    Ref<Transform> cameraPoint;                    // may be absent
     std::vector<Ref<TreasureSlot>> treasureSlots;  // in the order they fill
 
     Transform* ViewPoint() const { return viewPoint.Get(); }

@@ -12,7 +12,8 @@ void MuseumAreaFences::OnEnable() {
 }
 
 void MuseumAreaFences::Start() {
-    const bool revealed = SaveManager::Instance && SaveManager::Instance->IsBuildingRevealed(BuildingID::Museum);
+    const bool revealed =
+        SaveManager::Instance && SaveManager::Instance->IsBuildingRevealed(BuildingID::Museum);
     gameObject().SetActive(revealed == showOnMuseumReveal);
 }
 

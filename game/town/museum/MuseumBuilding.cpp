@@ -27,6 +27,7 @@
 #include "game/town/museum/MuseumBuildingSaveController.h"
 #include "game/town/museum/MuseumExhibitionTableController.h"
 #include "game/town/museum/MuseumSignboardController.h"
+#include "game/town/sales/WaitingForMoneyCollection.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -41,7 +42,8 @@ const MuseumBuildingData& Tuning() {
 }
 
 int CollectedTreasureCount() {
-    return SaveManager::Instance ? static_cast<int>(SaveManager::Instance->GetCollectedTreasureIDs().size()) : 0;
+    return SaveManager::Instance ? static_cast<int>(SaveManager::Instance->GetCollectedTreasureIDs().size())
+                                 : 0;
 }
 
 int LevelCounter() {
@@ -67,13 +69,8 @@ std::vector<Customer*> MuseumBuilding::Live(const std::vector<Ref<Customer>>& li
 }
 
 int MuseumBuilding::GetNByTime(float seconds) {
-    if (seconds <= 0.5f) return 1;
-    if (seconds <= 1.0f) return 2;
-    if (seconds <= 2.0f) return 7;
-    if (seconds <= 4.0f) return 12;
-    if (seconds <= 6.0f) return 18;
-    if (seconds <= 8.0f) return 30;
-    return 40;
+    // The museum's pile speeds up as the truck's does.
+    return WaitingForMoneyCollection::GetNByTime(seconds);
 }
 
 Vector3 MuseumBuilding::QueuePlace(const Transform& start, int place) const {
@@ -140,7 +137,8 @@ void MuseumBuilding::SetUpFromRecord() {
               (record ? "False" : "True"));
     isSetUp = true;
     if (record) {
-        lastStackIndexAfterStackCapacityReached = std::max(0, record->LastStackIndexAfterStackCapacityReached);
+        lastStackIndexAfterStackCapacityReached =
+            std::max(0, record->LastStackIndexAfterStackCapacityReached);
         if (!record->MoneyStackItemDatas.empty()) RestorePile(record->MoneyStackItemDatas);
         if (record->IsCashierAvailable) ActivateCashier();
     }
@@ -156,8 +154,8 @@ void MuseumBuilding::RestorePile(const std::vector<CollectableItemData>& items) 
     // A pile saved fuller than it may be now (its capacity lowered since) keeps the rest as value.
     const std::size_t room = static_cast<std::size_t>(std::max(0, pile->RemainingCapacity()));
     const std::size_t stacked = std::min(room, items.size());
-    CollectableItemsCreator().CreateItems({items.begin(), items.begin() + static_cast<std::ptrdiff_t>(stacked)},
-                                          *pile);
+    CollectableItemsCreator().CreateItems(
+        {items.begin(), items.begin() + static_cast<std::ptrdiff_t>(stacked)}, *pile);
     for (std::size_t i = stacked; i < items.size(); ++i) AddValueToPile(items[i].value);
 }
 
@@ -186,11 +184,11 @@ void MuseumBuilding::CalculateBuildingValuesWithUpgrade() {
 
 void MuseumBuilding::CalculateTicketPrice() {
     const MuseumBuildingData& data = Tuning();
-    const float upgraded =
-        _upgradeTarget ? Utility::GetUpgradedValue(UpgradeType::MuseumTicketPrice,
-                                                   static_cast<float>(data.baseTicketPrice),
-                                                   static_cast<float>(data.maxTicketPrice), *_upgradeTarget, true)
-                       : static_cast<float>(data.baseTicketPrice);
+    const float upgraded = _upgradeTarget
+                               ? Utility::GetUpgradedValue(
+                                     UpgradeType::MuseumTicketPrice, static_cast<float>(data.baseTicketPrice),
+                                     static_cast<float>(data.maxTicketPrice), *_upgradeTarget, true)
+                               : static_cast<float>(data.baseTicketPrice);
     ticketPrice = static_cast<int>(upgraded) + CollectedTreasureCount();
 }
 
@@ -204,8 +202,9 @@ void MuseumBuilding::CalculateViewDurationAndSpeed() {
     customerExhibitionViewDuration =
         Utility::GetUpgradedValue(UpgradeType::MuseumCustomerSpeed, data.baseCustomerViewDuration,
                                   data.minCustomerViewDuration, *_upgradeTarget, true);
-    customerMovementSpeed = Utility::GetUpgradedValue(UpgradeType::MuseumCustomerSpeed, data.baseCustomerMoveSpeed,
-                                                      data.maxCustomerMoveSpeed, *_upgradeTarget, true);
+    customerMovementSpeed =
+        Utility::GetUpgradedValue(UpgradeType::MuseumCustomerSpeed, data.baseCustomerMoveSpeed,
+                                  data.maxCustomerMoveSpeed, *_upgradeTarget, true);
 }
 
 void MuseumBuilding::CalculateQueueCapacities() {
@@ -218,9 +217,9 @@ void MuseumBuilding::CalculateQueueCapacities() {
     entranceQueueCapacity = static_cast<int>(Utility::GetUpgradedValue(
         UpgradeType::MuseumQueueCap, static_cast<float>(data.baseEntranceQueueCapacity),
         static_cast<float>(data.maxEntranceQueueCapacity), *_upgradeTarget, true));
-    exitQueueCapacity = static_cast<int>(Utility::GetUpgradedValue(
-        UpgradeType::MuseumQueueCap, static_cast<float>(data.baseExitQueueCapacity),
-        static_cast<float>(data.maxExitQueueCapacity), *_upgradeTarget, true));
+    exitQueueCapacity = static_cast<int>(
+        Utility::GetUpgradedValue(UpgradeType::MuseumQueueCap, static_cast<float>(data.baseExitQueueCapacity),
+                                  static_cast<float>(data.maxExitQueueCapacity), *_upgradeTarget, true));
 }
 
 void MuseumBuilding::ShowTicketPrice() {
@@ -259,7 +258,8 @@ void MuseumBuilding::CompleteBuildingTutorial() {
     const bool running = IsBuildingTutorialActive();
     Building::CompleteBuildingTutorial();
     if (!running || initialTreasureID == ::TreasureID::None) return;
-    if (SaveManager* save = SaveManager::Instance.Get()) save->AddTreasureIDToCollectedTreasures(initialTreasureID);
+    if (SaveManager* save = SaveManager::Instance.Get())
+        save->AddTreasureIDToCollectedTreasures(initialTreasureID);
     EventManager::Get<TreasureSentToMuseum>().Execute(initialTreasureID, false);
 }
 
@@ -267,7 +267,8 @@ void MuseumBuilding::ActivateCashier() {
     isCashierAvailable = true;
     if (::Cashier* hired = cashier.Get()) hired->gameObject().SetActive(true);
     if (GameObject* marker = playerInteractionAreaUICashDesk.Get()) marker->SetActive(false);
-    if (PlayerInteractionArea* desk = playerInteractionAreaCashDesk.Get()) desk->gameObject().SetActive(false);
+    if (PlayerInteractionArea* desk = playerInteractionAreaCashDesk.Get())
+        desk->gameObject().SetActive(false);
 }
 
 void MuseumBuilding::OnPlayerEnteredCashDesk(PlayerCharacter&) {
@@ -306,8 +307,9 @@ void MuseumBuilding::Prune() {
     std::erase_if(exhibitionViewers, dead);
     std::erase_if(cashDeskQueue, dead);
     // A payment whose item was taken back to its pool on the way holds its slot no longer.
-    std::erase_if(moneyInFlight,
-                  [](const MoneyFlight& flight) { return !flight.item || !flight.item->gameObject().activeInHierarchy(); });
+    std::erase_if(moneyInFlight, [](const MoneyFlight& flight) {
+        return !flight.item || !flight.item->gameObject().activeInHierarchy();
+    });
 }
 
 void MuseumBuilding::CollectMoney() {
@@ -341,12 +343,13 @@ void MuseumBuilding::SpawnCustomer() {
     const Transform* spawn = customerSpawnPoint.Get();
     const Transform* queueStart = entranceQueueStartingPoint.Get();
     if (customerTemplates.empty() || !spawn || !queueStart) {
-        Log::Warning("Museum Building on '" + name() + "' has no visitor templates, spawn point or entrance "
+        Log::Warning("Museum Building on '" + name() +
+                     "' has no visitor templates, spawn point or entrance "
                      "queue; nobody comes");
         return;
     }
-    const Template& chosen =
-        customerTemplates[static_cast<std::size_t>(Random::Range(0, static_cast<int>(customerTemplates.size())))];
+    const Template& chosen = customerTemplates[static_cast<std::size_t>(
+        Random::Range(0, static_cast<int>(customerTemplates.size())))];
     Transform* holder = customerHolder.Get();
     GameObject& object = holder ? Instantiate(chosen, spawn->position(), spawn->rotation(), *holder)
                                 : Instantiate(chosen, spawn->position(), spawn->rotation());
@@ -413,7 +416,8 @@ void MuseumBuilding::UpdateExhibitionViewers() {
 void MuseumBuilding::CloseUpQueue(std::vector<Ref<Customer>>& queue, const Transform* start) {
     if (!start) return;
     for (std::size_t i = 0; i < queue.size(); ++i)
-        if (Customer* customer = queue[i].Get()) customer->MoveToPosition(QueuePlace(*start, static_cast<int>(i)));
+        if (Customer* customer = queue[i].Get())
+            customer->MoveToPosition(QueuePlace(*start, static_cast<int>(i)));
 }
 
 // [SECTION] Cash desk
@@ -484,7 +488,8 @@ void MuseumBuilding::PayMoney(Customer& customer, int value) {
             return;
         }
         // A pile without room and without items cannot hold a value: it grows by the one it needs.
-        Log::Warning("Museum Building on '" + name() + "': the money pile holds nothing and has no room; "
+        Log::Warning("Museum Building on '" + name() +
+                     "': the money pile holds nothing and has no room; "
                      "it grows to take the payment");
         pile->SetStackCapacity(held + 1);
     }

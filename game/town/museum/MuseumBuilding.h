@@ -48,7 +48,7 @@ public:
     Ref<PlayerInteractionArea> playerInteractionAreaCashDesk;
     Ref<GameObject> playerInteractionAreaUICashDesk;  // the desk zone's marker
     Ref<PlayerInteractionArea> playerInteractionAreaMoneyCollection;
-    Ref<::Cashier> cashier;  // hidden until hired
+    Ref<::Cashier> cashier;                  // hidden until hired
     float moneyCollectionFrequency = 0.1f;   // seconds between two takes off the pile
     float customerMoneyGiveDuration = 0.2f;  // flight of one payment, and the pause after it
     Ref<GameObject> maxQueueCapIndicatorForEntrance;

@@ -14,13 +14,14 @@ void MuseumBuildingSaveController::Awake() {
 void MuseumBuildingSaveController::Save() {
     const MuseumBuilding* museum = _museumBuilding.Get();
     if (!museum) {
-        Log::Warning("MuseumBuildingSaveController on '" + gameObject().name + "' has no MuseumBuilding to save");
+        Log::Warning("MuseumBuildingSaveController on '" + gameObject().name +
+                     "' has no MuseumBuilding to save");
         return;
     }
     if (!museum->IsSetUp() && buildingSaveData) return;
     buildingSaveData = std::make_shared<MuseumBuildingSaveData>(
-        museum->BuildingID(), museum->GetMoneyStackItemDatas(), museum->LastStackIndexAfterStackCapacityReached(),
-        museum->IsCashierAvailable());
+        museum->BuildingID(), museum->GetMoneyStackItemDatas(),
+        museum->LastStackIndexAfterStackCapacityReached(), museum->IsCashierAvailable());
     Log::Info(std::string(NameOf(museum->BuildingID()).value_or("?")));
 }
 

@@ -36,8 +36,8 @@ void FollowPlayer(float delay) {
 }  // namespace
 
 void MuseumExhibitionTableController::OnEnable() {
-    EventManager::Get<TreasureSentToMuseum>().AddListener(this,
-                                                          &MuseumExhibitionTableController::OnTreasureSentToMuseum);
+    EventManager::Get<TreasureSentToMuseum>().AddListener(
+        this, &MuseumExhibitionTableController::OnTreasureSentToMuseum);
 }
 
 void MuseumExhibitionTableController::OnDisable() {
@@ -104,7 +104,8 @@ GameObject* MuseumExhibitionTableController::CreateReplica(TreasureID treasureID
         TreasureManager::Instance ? TreasureManager::Instance->GetTreasureReplicaWithID(treasureID) : nullptr;
     if (!replica) {
         Log::Warning("MuseumExhibitionTableController on '" + name() + "': no replica of " +
-                     std::string(NameOf(treasureID).value_or("?")) + " in the treasure registry; its slot "
+                     std::string(NameOf(treasureID).value_or("?")) +
+                     " in the treasure registry; its slot "
                      "stays empty");
         return nullptr;
     }
@@ -135,8 +136,8 @@ void MuseumExhibitionTableController::OnTreasureSentToMuseum(TreasureID treasure
     PresentNewTreasure(treasureID, isPlayerSentFirstTreasure, *slot);
 }
 
-void MuseumExhibitionTableController::PresentNewTreasure(TreasureID treasureID, bool isPlayerSentFirstTreasure,
-                                                         TreasureSlot& slot) {
+void MuseumExhibitionTableController::PresentNewTreasure(TreasureID treasureID,
+                                                         bool isPlayerSentFirstTreasure, TreasureSlot& slot) {
     const Ref<MuseumExhibitionTableController> self(this);
     ShowPoint(treasureRevealCameraPoint.Get());
     Tweens::DelayedCall(cameraMoveDuration, [self, isPlayerSentFirstTreasure] {
@@ -167,8 +168,8 @@ void MuseumExhibitionTableController::PresentNewTreasure(TreasureID treasureID, 
         model.SetLocalScale(Vector3(0.0f));
         Tweens::Scale(model, scale, replicaGrowDuration).SetEase(Ease::Linear);
         if (self->revealParticleTemplate) {
-            GameObject& particle = Instantiate(*self->revealParticleTemplate, model.position(),
-                                               Math::Euler(-90.0f, 0.0f, 0.0f));
+            GameObject& particle =
+                Instantiate(*self->revealParticleTemplate, model.position(), Math::Euler(-90.0f, 0.0f, 0.0f));
             Destroy(particle, particleLifetime);
         }
     });

@@ -23,7 +23,7 @@ class TreasureSlot;
 class MuseumExhibitionTableController final : public Behaviour {
 public:
     static constexpr float cameraMoveDuration = 1.0f;
-    static constexpr float replicaDelay = 1.25f;       // seconds after the send
+    static constexpr float replicaDelay = 1.25f;  // seconds after the send
     static constexpr float replicaGrowDuration = 0.5f;
     static constexpr float noRoomCompletionDelay = 0.1f;
     static constexpr float signboardFollowDelay = 2.0f;
@@ -35,7 +35,7 @@ public:
     float distBetweenExhibitionTables = 2.5f;
     Ref<Transform> exhibitionTablesHolder;
     std::vector<Ref<GameObject>> museumObstaclesThatIntersectExhibitionTables;
-    std::optional<Template> revealParticleTemplate;  // may be absent
+    std::optional<Template> revealParticleTemplate;          // may be absent
     float cameraWaitingDurationWhenTreasureRevealed = 2.0f;  // real-time seconds on the tables
     Ref<MuseumSignboardController> signboardController;
     Ref<Transform> treasureRevealCameraPoint;
@@ -61,7 +61,9 @@ private:
     // tables are as many as the obstacles and all full.
     TreasureSlot* ChooseSlotForNewTreasure();
     ExhibitionTable* CreateTable();
-    int MaxTableCount() const { return static_cast<int>(museumObstaclesThatIntersectExhibitionTables.size()); }
+    int MaxTableCount() const {
+        return static_cast<int>(museumObstaclesThatIntersectExhibitionTables.size());
+    }
     // The replica of treasureID on slot, as the slot's child; a warning and an empty slot without one.
     GameObject* CreateReplica(TreasureID treasureID, TreasureSlot& slot);
     void PresentNewTreasure(TreasureID treasureID, bool isPlayerSentFirstTreasure, TreasureSlot& slot);

@@ -89,8 +89,8 @@ TEST(Autoplay, SendsTheTreasuresItDigsUpAndCollectsTheMuseumsMoney) {
     PlaySession session(Settings(data, true));
     ASSERT_TRUE(session.Start()) << session.error();
     const PlayStatistics& stats = session.statistics();
-    for (int second = 0; second < 12 * 60 && (stats.treasuresSent() == 0 || stats.museumMoneyCollected() == 0);
-         ++second)
+    for (int second = 0;
+         second < 12 * 60 && (stats.treasuresSent() == 0 || stats.museumMoneyCollected() == 0); ++second)
         RunFor(session, 1.0);
     EXPECT_GE(stats.treasuresSent(), 1);
     EXPECT_EQ(session.driver()->treasuresSent(), stats.treasuresSent());

@@ -47,10 +47,12 @@ TEST(MuseumLooks, ItsTablesReplicasVisitorsDeskAndSignboardAreDrawn) {
     EXPECT_EQ(SeenSolids(list, TreasureTemplates::Colour(TreasureID::YellowAmphora)), 1);
     EXPECT_EQ(SeenSolids(list, TreasureTemplates::Colour(TreasureID::PlagueMask)), 1);
     int visitors = 0;
-    for (int kind = 0; kind < 3; ++kind) visitors += SeenSolids(list, MuseumBuildingTemplates::VisitorColour(kind));
+    for (int kind = 0; kind < 3; ++kind)
+        visitors += SeenSolids(list, MuseumBuildingTemplates::VisitorColour(kind));
     EXPECT_GE(visitors, 1);
     bool price = false;
     for (const DrawList::Element& element : list.elements)
-        price = price || (element.worldSpace && element.text == "$" + std::to_string(scene.museum->TicketPrice()));
+        price = price ||
+                (element.worldSpace && element.text == "$" + std::to_string(scene.museum->TicketPrice()));
     EXPECT_TRUE(price) << "the signboard's price";
 }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -40,21 +39,9 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "support/TempDataDir.h"
 
 namespace {
-
-struct TempDataDir {
-    std::filesystem::path path;
-    explicit TempDataDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() /
-               ("digsite-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-    }
-    ~TempDataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
 
 PlaySessionSettings Settings(const TempDataDir& data) {
     PlaySessionSettings settings;
@@ -77,7 +64,8 @@ void StepFor(PlaySession& session, double seconds) {
 
 MuseumBuilding* Museum() {
     const TownController* town = TownController::Instance.Get();
-    return town ? dynamic_cast<MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0)) : nullptr;
+    return town ? dynamic_cast<MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0))
+                : nullptr;
 }
 
 GameObject& Player() {
@@ -199,7 +187,11 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
 
         // Through the level's transition point into the fourth level.
         EventCount presentations;
-        TeleportPlayer(CurrentLevel().gameObject().GetComponentInChildren<LevelTransitionPoint>()->transform().position());
+        TeleportPlayer(CurrentLevel()
+                           .gameObject()
+                           .GetComponentInChildren<LevelTransitionPoint>()
+                           ->transform()
+                           .position());
         ASSERT_TRUE(StepUntil(
             session,
             [] {
@@ -208,10 +200,12 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
                 return SaveManager::Instance->GetLevelCounter() == 4;
             },
             10.0));
-        ASSERT_TRUE(StepUntil(session, [&] { return presentations.displayCompleted > 0; }, 20.0))
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return presentations.displayCompleted > 0; }, 20.0))
             << "the museum's first treasure is presented";
         ASSERT_TRUE(museum->gameObject().activeInHierarchy());
-        EXPECT_EQ(SaveManager::Instance->GetCollectedTreasureIDs(), std::vector<TreasureID>{TreasureID::HumanBust1});
+        EXPECT_EQ(SaveManager::Instance->GetCollectedTreasureIDs(),
+                  std::vector<TreasureID>{TreasureID::HumanBust1});
         StepFor(session, 3.0);
         EXPECT_EQ(presentations.displayCompleted, 1) << "given once";
         EXPECT_EQ(Replicas(), std::vector<TreasureID>{TreasureID::HumanBust1});
@@ -232,7 +226,8 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         ASSERT_TRUE(firstPanel.sendToMuseumFreeButton->Click());
         EXPECT_FALSE(InLevelScope(*amphora)) << "out of the level's scope as it is sent";
         EXPECT_FALSE(PlayerHasInput()) << "held while the find is presented";
-        ASSERT_TRUE(StepUntil(session, [&] { return presentations.displayCompleted == 2; }, 10.0));
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return presentations.displayCompleted == 2; }, 10.0));
         EXPECT_TRUE(PlayerHasInput());
         EXPECT_EQ(FindTreasure(TreasureID::YellowAmphora), nullptr);
         EXPECT_EQ(Replicas(), (std::vector<TreasureID>{TreasureID::HumanBust1, TreasureID::YellowAmphora}));
@@ -242,7 +237,8 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         ASSERT_NE(mask, nullptr);
         ASSERT_NO_FATAL_FAILURE(DigUp(session, *mask));
         const int price = mask->sendToMuseumPrice;
-        SaveManager::Instance->IncreaseCurrentCurrencyAmount(price - SaveManager::Instance->GetCurrentCurrencyAmount());
+        SaveManager::Instance->IncreaseCurrentCurrencyAmount(
+            price - SaveManager::Instance->GetCurrentCurrencyAmount());
         StepUpTo(session, *mask);
         TreasurePanel& panel = *mask->treasurePanel;
         ASSERT_TRUE(panel.gameObject().activeInHierarchy());
@@ -255,44 +251,52 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         SaveManager::Instance->DecreaseCurrentCurrencyAmount(1);
         ASSERT_TRUE(panel.sendToMuseumWithMoneyButton->Click());
         EXPECT_FALSE(mask->IsSent());
-        EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text, "NOT ENOUGH MONEY!");
+        EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text,
+                  "NOT ENOUGH MONEY!");
         SaveManager::Instance->IncreaseCurrentCurrencyAmount(1);
         StepFor(session, 2.5);  // the warning pops and fades
         ASSERT_TRUE(panel.sendToMuseumWithRewardedButton->Click());
         EXPECT_FALSE(mask->IsSent()) << "no advertisement to watch";
-        EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text, "TRY AGAIN LATER!");
+        EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text,
+                  "TRY AGAIN LATER!");
         ASSERT_TRUE(panel.sendToMuseumWithMoneyButton->Click());
         EXPECT_TRUE(mask->IsSent());
         EXPECT_EQ(SaveManager::Instance->GetCurrentCurrencyAmount(), 0) << "the price is taken";
         EXPECT_EQ(MoneyCounter(), "0");
-        ASSERT_TRUE(StepUntil(session, [&] { return presentations.displayCompleted == 3; }, 10.0));
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return presentations.displayCompleted == 3; }, 10.0));
         EXPECT_EQ(Replicas().size(), 3u);
         collected = SaveManager::Instance->GetCollectedTreasureIDs();
         EXPECT_EQ(collected, (std::vector<TreasureID>{TreasureID::HumanBust1, TreasureID::YellowAmphora,
                                                       TreasureID::PlagueMask}));
 
         // Visitors come, look and queue; the player serves the desk and collects the pile.
-        ASSERT_TRUE(StepUntil(session, [&] { return !museum->CashDeskQueue().empty(); }, 60.0))
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return !museum->CashDeskQueue().empty(); }, 60.0))
             << "a visitor queues at the desk";
         EXPECT_TRUE(museum->CashDeskQueue().front()->GetComponent<NavMeshAgent>()->isOnNavMesh())
             << "visitors walk on the town's navigation mesh";
         EXPECT_EQ(museum->MoneyStack()->ItemCount(), 0) << "nobody serves the desk";
         TeleportPlayer(museum->playerInteractionAreaCashDesk->transform().position());
-        ASSERT_TRUE(StepUntil(session, [&] { return PileValue(*museum) >= 2 * museum->TicketPrice(); }, 60.0))
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return PileValue(*museum) >= 2 * museum->TicketPrice(); }, 60.0))
             << "two tickets paid onto the pile";
         const int paid = PileValue(*museum);
         TeleportPlayer(museum->playerInteractionAreaMoneyCollection->transform().position());
-        ASSERT_TRUE(StepUntil(session, [&] { return museum->MoneyStack()->ItemCount() == 0; }, 20.0));
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return museum->MoneyStack()->ItemCount() == 0; }, 20.0));
         EXPECT_GE(SaveManager::Instance->GetCurrentCurrencyAmount(), paid);
         EXPECT_EQ(MoneyCounter(), std::to_string(SaveManager::Instance->GetCurrentCurrencyAmount()));
 
         // Money left on the pile and a hired cashier go into the save.
         TeleportPlayer(museum->playerInteractionAreaCashDesk->transform().position());
-        ASSERT_TRUE(StepUntil(session, [&] { return museum->MoneyStack()->ItemCount() >= 3; }, 60.0));
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return museum->MoneyStack()->ItemCount() >= 3; }, 60.0));
         TeleportPlayer(Vector3(0.0f, 0.0f, 0.0f));
         museum->ActivateCashier();  // as the museum panel does once the hire is paid
         StepFor(session, 0.5);
-        ASSERT_TRUE(StepUntil(session, [&] { return !museum->IsTransactionRunning(); }, 10.0));
+        ASSERT_TRUE(StepUntil(
+            session, [&] { return !museum->IsTransactionRunning(); }, 10.0));
         session.SaveNow();
         pileValue = PileValue(*museum);
         pileCount = museum->MoneyStack()->ItemCount();

@@ -128,7 +128,8 @@ struct SentRecorder {
     int displayCompleted = 0;
     void OnSent(TreasureID id, bool first) { sent.emplace_back(id, first); }
     void OnCompleted() { ++displayCompleted; }
-    ScopedConnection sentConnection = EventManager::Get<TreasureSentToMuseum>().Connect(this, &SentRecorder::OnSent);
+    ScopedConnection sentConnection =
+        EventManager::Get<TreasureSentToMuseum>().Connect(this, &SentRecorder::OnSent);
     ScopedConnection completedConnection =
         EventManager::Get<TreasureDisplaySequenceCompleted>().Connect(this, &SentRecorder::OnCompleted);
 };

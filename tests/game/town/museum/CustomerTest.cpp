@@ -24,7 +24,8 @@ TEST(Customer, WalksToItsPointThenTakesUpTheMovePointsFacing) {
 
     std::vector<int> arrivals;
     int frame = 0;
-    visitor.MoveToPosition(Vector3(0.0f, 0.0f, 3.0f), &facing.transform(), [&] { arrivals.push_back(frame); });
+    visitor.MoveToPosition(Vector3(0.0f, 0.0f, 3.0f), &facing.transform(),
+                           [&] { arrivals.push_back(frame); });
     EXPECT_TRUE(visitor.IsMoving());
     EXPECT_TRUE(visitor.animator->GetBool("walk"));
     while (arrivals.empty() && frame < 120) {

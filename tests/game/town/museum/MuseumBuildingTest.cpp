@@ -32,7 +32,8 @@ struct EventLog {
     void OnSent(TreasureID id, bool first) { sent.emplace_back(id, first); }
     ScopedConnection queueConnection =
         EventManager::Get<MuseumCashDeskQueueCapacityReached>().Connect(this, &EventLog::OnQueueFull);
-    ScopedConnection sentConnection = EventManager::Get<TreasureSentToMuseum>().Connect(this, &EventLog::OnSent);
+    ScopedConnection sentConnection =
+        EventManager::Get<TreasureSentToMuseum>().Connect(this, &EventLog::OnSent);
 };
 
 }  // namespace
@@ -88,7 +89,8 @@ TEST(MuseumBuilding, AFullPileKeepsEveryPayment) {
         ASSERT_TRUE(scene.StepUntil([&] { return scene.museum->IsTransactionRunning(); }, 60.0)) << visitor;
         while (scene.museum->IsTransactionRunning()) {
             std::vector<int> saved;
-            for (const CollectableItemData& item : scene.museum->GetMoneyStackItemDatas()) saved.push_back(item.value);
+            for (const CollectableItemData& item : scene.museum->GetMoneyStackItemDatas())
+                saved.push_back(item.value);
             if (static_cast<int>(saved.size()) > scene.Pile().ItemCount()) ++flownAndSaved;
             // No value is ever off the record: what is saved only grows.
             EXPECT_GE(Sum(saved), paid);
@@ -105,7 +107,10 @@ TEST(MuseumBuilding, AFullPileKeepsEveryPayment) {
     // The pile shrinks under a payment in flight: it lands as value on an item.
     scene.Pile().SetStackCapacity(60);
     ASSERT_TRUE(scene.StepUntil(
-        [&] { return scene.museum->GetMoneyStackItemDatas().size() > static_cast<std::size_t>(scene.Pile().ItemCount()); },
+        [&] {
+            return scene.museum->GetMoneyStackItemDatas().size() >
+                   static_cast<std::size_t>(scene.Pile().ItemCount());
+        },
         60.0));
     scene.Pile().SetStackCapacity(scene.Pile().ItemCount());
     ASSERT_TRUE(scene.StepUntil([&] { return !scene.museum->IsTransactionRunning(); }, 20.0));

@@ -60,10 +60,11 @@ TEST(MuseumExhibitionTableController, StartLaysTheCollectedTreasuresOutFourToATa
     Fixture scene(Collected(5));
     const TreasureID none = TreasureID::None;
     EXPECT_EQ(Layout(*scene.exhibition),
-              (std::vector<std::vector<TreasureID>>{
-                  {TreasureID::YellowAmphora, TreasureID::PlagueMask, TreasureID::DragonSkull, TreasureID::HumanBust1},
-                  {TreasureID::WarHorn, none, none, none}}));
-    const int places = static_cast<int>(scene.exhibition->museumObstaclesThatIntersectExhibitionTables.size());
+              (std::vector<std::vector<TreasureID>>{{TreasureID::YellowAmphora, TreasureID::PlagueMask,
+                                                     TreasureID::DragonSkull, TreasureID::HumanBust1},
+                                                    {TreasureID::WarHorn, none, none, none}}));
+    const int places =
+        static_cast<int>(scene.exhibition->museumObstaclesThatIntersectExhibitionTables.size());
     EXPECT_EQ(ActiveObstacles(*scene.exhibition), places - 2);
     EXPECT_FALSE(scene.exhibition->museumObstaclesThatIntersectExhibitionTables[0]->activeSelf());
     EXPECT_FALSE(scene.exhibition->museumObstaclesThatIntersectExhibitionTables[1]->activeSelf());

@@ -32,8 +32,8 @@ class Fixture {
 public:
     using Prepare = std::function<void(SaveManager&)>;
 
-    explicit Fixture(const Prepare& prepare = {}, std::vector<TreasureAndTreasureReplicaEntry> registry =
-                                                       TreasureTemplates::Registry()) {
+    explicit Fixture(const Prepare& prepare = {},
+                     std::vector<TreasureAndTreasureReplicaEntry> registry = TreasureTemplates::Registry()) {
         save = &engine.Spawn<SaveManager>("SaveManager");
         save->AddBuildingIDToRevealedBuildings(BuildingID::Museum);
         if (prepare) prepare(*save);
@@ -55,7 +55,9 @@ public:
         engine.StepSeconds(0.3);  // the town loads, shows what is revealed, the museum sets up
     }
 
-    void StandIn(const Component& area) { player->transform().SetPosition(area.transform().position() + Math::up); }
+    void StandIn(const Component& area) {
+        player->transform().SetPosition(area.transform().position() + Math::up);
+    }
     void Park() { player->transform().SetPosition(Vector3(0.0f, 1.0f, 8.0f)); }
 
     template <class F>
@@ -92,7 +94,8 @@ public:
 // n collected treasures, the museum's own first one among them.
 inline Fixture::Prepare Collected(int n) {
     return [n](SaveManager& save) {
-        for (int i = 0; i < n; ++i) save.state.collectedTreasures.push_back(static_cast<TreasureID>(1 + i % 15));
+        for (int i = 0; i < n; ++i)
+            save.state.collectedTreasures.push_back(static_cast<TreasureID>(1 + i % 15));
     };
 }
 

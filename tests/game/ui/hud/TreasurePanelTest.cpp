@@ -114,9 +114,9 @@ TEST_F(TreasurePanelTest, EachButtonReportsItsOwnClick) {
     treasure.GetComponent<Treasure>()->SetEnabled(false);
 
     Open();
-    for (Button* button : {panel.sendToMuseumFreeButton.Get(), panel.sendToMuseumWithMoneyButton.Get(),
-                           panel.sendToMuseumWithMoneyButtonGrayedOut.Get(),
-                           panel.sendToMuseumWithRewardedButton.Get()}) {
+    for (Button* button :
+         {panel.sendToMuseumFreeButton.Get(), panel.sendToMuseumWithMoneyButton.Get(),
+          panel.sendToMuseumWithMoneyButtonGrayedOut.Get(), panel.sendToMuseumWithRewardedButton.Get()}) {
         button->gameObject().SetActive(true);
         button->Click();
     }
