@@ -190,7 +190,7 @@ TEST(MuseumBuilding, AnUnattendedDeskFillsItsQueueAndATransactionFinishesWhenThe
 }
 
 // A hired cashier takes the desk: the player's zone and its marker go, the cashier works while visitors
-// queue and rests when nobody does.
+// queue and rests when nobody does; a paid visitor walks out and is gone at the way out.
 TEST(MuseumBuilding, TheHiredCashierServesInThePlayersPlace) {
     Fixture scene(Collected(1));
     EXPECT_FALSE(scene.museum->Cashier()->gameObject().activeSelf());
@@ -202,7 +202,9 @@ TEST(MuseumBuilding, TheHiredCashierServesInThePlayersPlace) {
     const Animator& animator = *scene.museum->Cashier()->animator;
     ASSERT_TRUE(scene.StepUntil([&] { return scene.museum->IsTransactionRunning(); }, 60.0));
     EXPECT_TRUE(animator.GetBool("busy"));
+    const Ref<Customer> served(*scene.museum->CashDeskQueue().front());
     ASSERT_TRUE(scene.StepUntil([&] { return !scene.museum->IsTransactionRunning(); }, 10.0));
+    EXPECT_TRUE(scene.StepUntil([&] { return !served; }, 10.0)) << "the way out takes the paid visitor";
     ASSERT_TRUE(scene.StepUntil([&] { return scene.museum->CashDeskQueue().empty(); }, 10.0));
     scene.engine.Step(2);
     EXPECT_FALSE(animator.GetBool("busy"));
