@@ -343,9 +343,10 @@ void MuseumBuilding::SpawnCustomer() {
     const Transform* spawn = customerSpawnPoint.Get();
     const Transform* queueStart = entranceQueueStartingPoint.Get();
     if (customerTemplates.empty() || !spawn || !queueStart) {
-        Log::Warning("Museum Building on '" + name() +
-                     "' has no visitor templates, spawn point or entrance "
-                     "queue; nobody comes");
+        if (!warnedNoVisitors)
+            Log::Warning("Museum Building on '" + name() +
+                         "' has no visitor templates, spawn point or entrance queue; nobody comes");
+        warnedNoVisitors = true;
         return;
     }
     const Template& chosen = customerTemplates[static_cast<std::size_t>(

@@ -152,4 +152,5 @@ private:
     bool transactionRunning = false;
     bool isSetUp = false;
     bool started = false;
+    bool warnedNoVisitors = false;
 };

@@ -105,8 +105,7 @@ GameObject* MuseumExhibitionTableController::CreateReplica(TreasureID treasureID
     if (!replica) {
         Log::Warning("MuseumExhibitionTableController on '" + name() + "': no replica of " +
                      std::string(NameOf(treasureID).value_or("?")) +
-                     " in the treasure registry; its slot "
-                     "stays empty");
+                     " in the treasure registry; its slot stays empty");
         return nullptr;
     }
     const Transform& place = slot.transform();
