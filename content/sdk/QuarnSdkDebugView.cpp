@@ -72,15 +72,16 @@ GameObject& QuarnSdkDebugView::Build(QuarnSdk& facade) {
         });
     }
 
+    // Under the buttons, across the screen.
     GameObject& logObject = GameObject::Create("QuarnSdkLog", view.transform());
     RectTransform& logRect = logObject.AddComponent<RectTransform>();
     logRect.anchorMin = {0.0f, 0.0f};
-    logRect.anchorMax = {1.0f, 1.0f};
-    logRect.pivot = {0.0f, 1.0f};
-    logRect.sizeDelta = {-368.0f, -32.0f};
-    logRect.anchoredPosition = {352.0f, -16.0f};
+    logRect.anchorMax = {1.0f, 0.0f};
+    logRect.pivot = {0.5f, 0.0f};
+    logRect.sizeDelta = {-16.0f, 440.0f};
+    logRect.anchoredPosition = {0.0f, 8.0f};
     Text& logText = logObject.AddComponent<Text>();
-    logText.fontSize = 18.0f;
+    logText.fontSize = 13.0f;
     logText.raycastTarget = false;
     QuarnSdkLogController& controller = logObject.AddComponent<QuarnSdkLogController>();
     controller.text = logText;
