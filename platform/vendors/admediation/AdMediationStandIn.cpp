@@ -61,7 +61,7 @@ const AdUnitScript& AdMediationStandIn::Script(AdFormat format) const {
     return rewarded;
 }
 
-void AdMediationStandIn::Call(const char* name, nlohmann::ordered_json arguments) {
+void AdMediationStandIn::Call(const char* name, nlohmann::ordered_json arguments) const {
     nlohmann::ordered_json call;
     call["service"] = "admediation";
     call["call"] = name;
@@ -113,6 +113,21 @@ void AdMediationStandIn::InitializeSdk() {
         return;
     }
     StandInDelivery::Deliver(alive, Delay(initializeReply), std::move(report));
+}
+
+bool AdMediationStandIn::IsInitialized() const {
+    Call("IsInitialized", {{"initialized", initialized}});
+    return initialized;
+}
+
+AdConsentDialogState AdMediationStandIn::GetConsentDialogState() const {
+    Call("GetConsentDialogState", {{"state", static_cast<int>(consentDialogState)}});
+    return consentDialogState;
+}
+
+std::string AdMediationStandIn::CountryCode() const {
+    Call("CountryCode");
+    return countryCode;
 }
 
 void AdMediationStandIn::ShowMediationDebugger() {

@@ -42,7 +42,7 @@ public:
     AdUnitScript rewarded;
     AdConsentDialogState consentDialogState = AdConsentDialogState::DoesNotApply;
     std::string countryCode = "US";
-    StandInCallLog log;
+    mutable StandInCallLog log;  // queries are calls too
 
     AdMediationStandIn();
     ~AdMediationStandIn() override;
@@ -56,9 +56,9 @@ public:
     void SetHasUserConsent(bool hasUserConsent) override;
     void SetDoNotSell(bool doNotSell) override;
     void InitializeSdk() override;
-    bool IsInitialized() const override { return initialized; }
-    AdConsentDialogState GetConsentDialogState() const override { return consentDialogState; }
-    std::string CountryCode() const override { return countryCode; }
+    bool IsInitialized() const override;
+    AdConsentDialogState GetConsentDialogState() const override;
+    std::string CountryCode() const override;
     void ShowMediationDebugger() override;
 
     void CreateBanner(const std::string& adUnitId, AdBannerPosition position) override;
@@ -97,7 +97,7 @@ private:
         int generation = 0;  // a destroyed banner's answers still on their way are dropped
     };
 
-    void Call(const char* name, nlohmann::ordered_json arguments = nlohmann::ordered_json::object());
+    void Call(const char* name, nlohmann::ordered_json arguments = nlohmann::ordered_json::object()) const;
     void StartLoad(const std::string& adUnitId, AdFormat format);
     bool IsReady(const std::string& adUnitId, AdFormat format, const char* callName);
     void Show(const std::string& adUnitId, AdFormat format, const std::string& placement,

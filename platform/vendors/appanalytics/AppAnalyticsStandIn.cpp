@@ -33,7 +33,7 @@ void AppAnalyticsStandIn::LogEvent(const std::string& name,
     Record(std::move(event));
 }
 
-void AppAnalyticsStandIn::Record(nlohmann::ordered_json event) {
+void AppAnalyticsStandIn::Record(nlohmann::ordered_json event) const {
     if (writeToFile) AnalyticsEventFile::Append(event);
     recorded.push_back(std::move(event));
 }
@@ -66,4 +66,12 @@ void AppAnalyticsStandIn::SetConsent(bool granted) {
     call["granted"] = granted;
     Record(std::move(call));
     consent = granted;
+}
+
+std::string AppAnalyticsStandIn::DefaultAppName() const {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "DefaultAppName";
+    Record(std::move(call));
+    return "[DEFAULT]";
 }

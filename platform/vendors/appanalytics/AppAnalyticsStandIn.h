@@ -29,7 +29,7 @@ public:
     void CheckAndFixDependenciesAsync(std::function<void(AppAnalyticsDependencyStatus)> done) override;
     void SetAnalyticsCollectionEnabled(bool enabled) override;
     void SetConsent(bool granted) override;
-    std::string DefaultAppName() const override { return "[DEFAULT]"; }
+    std::string DefaultAppName() const override;
 
     bool collectionEnabled() const { return collecting; }
     bool consentGranted() const { return consent; }
@@ -38,9 +38,9 @@ public:
     void ClearEvents() { recorded.clear(); }
 
 private:
-    void Record(nlohmann::ordered_json event);
+    void Record(nlohmann::ordered_json event) const;
 
-    std::vector<nlohmann::ordered_json> recorded;
+    mutable std::vector<nlohmann::ordered_json> recorded;   // queries are calls too
     std::shared_ptr<int> alive = std::make_shared<int>(0);  // answers check it before they run
     bool collecting = true;
     bool consent = false;

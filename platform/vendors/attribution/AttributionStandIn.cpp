@@ -80,6 +80,10 @@ void AttributionStandIn::TrackAdRevenue(const AttributionAdRevenue& adRevenue) {
 }
 
 std::optional<std::string> AttributionStandIn::GetAdid() const {
-    if (!isStarted || !startConfig.measurementConsent || adid.empty()) return std::nullopt;
+    const bool known = isStarted && startConfig.measurementConsent && !adid.empty();
+    nlohmann::ordered_json call = Call("GetAdid");
+    call["answered"] = known;  // the device id itself stays out
+    log.Record(std::move(call));
+    if (!known) return std::nullopt;
     return adid;
 }

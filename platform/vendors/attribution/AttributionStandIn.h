@@ -15,7 +15,7 @@
 class AttributionStandIn final : public IAttribution {
 public:
     std::string adid = "standin-attribution-device-id";
-    StandInCallLog log;
+    mutable StandInCallLog log;  // queries are calls too
 
     ~AttributionStandIn() override;
 

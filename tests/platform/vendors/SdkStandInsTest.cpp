@@ -38,6 +38,8 @@ TEST(SdkStandIns, AttributionRecordsItsCallsWithoutTokensAndHasADeviceIdOnlyWith
         R"({"service":"attribution","call":"Start","environment":"Sandbox","logLevel":"Debug","measurementConsent":false})"
         "\n"
         R"({"service":"attribution","call":"TrackEvent"})"
+        "\n"
+        R"({"service":"attribution","call":"GetAdid","answered":false})"
         "\n");
     EXPECT_NE(said.find("Sandbox"), std::string::npos);
     EXPECT_EQ(said.find("SECRET"), std::string::npos);
