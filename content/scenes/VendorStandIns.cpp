@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "game/sdk/legacy/QuarnSdkConsentSource.h"
+#include "game/sdk/legacy/QuarnSdkFixedConsent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vendors/StandInSettings.h"

@@ -5,9 +5,9 @@
 
 #include "game/sdk/legacy/QuarnSdk.h"
 #include "game/sdk/legacy/QuarnSdkBase.h"
-#include "game/sdk/legacy/QuarnSdkConsentSource.h"
 #include "game/sdk/legacy/QuarnSdkData.h"
 #include "game/sdk/legacy/QuarnSdkFirebaseManager.h"
+#include "game/sdk/legacy/QuarnSdkFixedConsent.h"
 #include "game/sdk/legacy/QuarnSdkInitializer.h"
 #include "game/sdk/legacy/QuarnSdkLogAsset.h"
 #include "platform/engine/GameObject.h"
@@ -46,7 +46,8 @@ public:
         QuarnSdkConsentSource::SetCurrent(&consent);
         QuarnSdkData::Clear();
         Resources::Add(QuarnSdkLogger::QuarnSdkLogName, std::make_shared<QuarnSdkLogAsset>());
-        Resources::Add(QuarnSdkData::resourceName, TextAsset::FromText("test settings", std::move(settingsText)));
+        Resources::Add(QuarnSdkData::resourceName,
+                       TextAsset::FromText("test settings", std::move(settingsText)));
     }
 
     // Loads build index 0 and runs its first frame. With startSdk the start-up object starts the SDK.
@@ -54,7 +55,8 @@ public:
         SceneManager::RegisterScene(0, "Start", [startSdk, firebaseManager] {
             GameObject& facade = GameObject::Create("QuarnSdk");
             facade.AddComponent<QuarnSdk>();
-            if (firebaseManager) GameObject::Create("QuarnSdkFirebaseManager").AddComponent<QuarnSdkFirebaseManager>();
+            if (firebaseManager)
+                GameObject::Create("QuarnSdkFirebaseManager").AddComponent<QuarnSdkFirebaseManager>();
             if (!startSdk) return;
             auto& initializer = GameObject::Create("QuarnSdkInitializer").AddComponent<QuarnSdkInitializer>();
             initializer.quarnSdk = facade;

@@ -1,9 +1,5 @@
 #pragma once
-#include <functional>
-#include <map>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 // Where the legacy SDK learns the user's consent answers before it starts any service that could track:
 // the start-up waits until AreConsentAnswersKnown, then asks GetConsent under each service's identifier
@@ -19,7 +15,7 @@ public:
     static constexpr const char* appAnalyticsId = "hE7cVt3Mq";
     static constexpr const char* attributionId = "tB_6oKr4w";  // the attribution provider's
 
-    virtual ~QuarnSdkConsentSource() = default;
+    virtual ~QuarnSdkConsentSource() { Uninstall(); }
 
     virtual bool AreConsentAnswersKnown() const = 0;
     // Whether the user consented to the service under the identifier; false while the answers are not
@@ -37,24 +33,4 @@ public:
 protected:
     QuarnSdkConsentSource() = default;
     void Uninstall() const;
-};
-
-// Answers known at once and fixed: nothing is consented unless set. The stand-in settings file scripts
-// it through its "sdkConsent" section: {"sdkConsent": {"consents": {"pJ5yQa1Bu": true, "Rw4sLpYe2":
-// false}}}; identifiers left out stay as they were.
-class QuarnSdkFixedConsent final : public QuarnSdkConsentSource {
-public:
-    static constexpr const char* settingsSection = "sdkConsent";
-
-    ~QuarnSdkFixedConsent() override { Uninstall(); }
-
-    bool answersKnown = true;
-    std::map<std::string, bool> consents;
-
-    bool AreConsentAnswersKnown() const override { return answersKnown; }
-    bool GetConsent(const std::string& dpsTemplateIdOrName) const override;
-
-    // Checks a "sdkConsent" section and returns the change it makes; throws std::runtime_error naming
-    // what is wrong.
-    std::function<void()> ReadSettings(const nlohmann::json& section);
 };
