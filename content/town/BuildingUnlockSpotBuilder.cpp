@@ -1,0 +1,132 @@
+#include "content/town/BuildingUnlockSpotBuilder.h"
+
+#include "content/town/ContentParts.h"
+#include "content/town/SalesBuildingBuilder.h"
+#include "content/town/SiftingBuildingBuilder.h"
+#include "content/town/TownBlock.h"
+#include "game/framework/save/SavableObject.h"
+#include "game/framework/util/LockController.h"
+#include "game/gameplay/takers/MoneyCollectableTaker.h"
+#include "game/town/buildings/BuildingUnlockController.h"
+#include "game/town/buildings/PlayerInteractionArea.h"
+#include "game/ui/offers/GenericPanelWithRewardedButton.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+using ContentParts::Child;
+
+struct SpotSpec {
+    const char* id;
+    BuildingID kind;
+    Template buildingTemplate;
+    Vector3 position;         // in the town, where the building will stand
+    Vector3 areaOffset;       // the paying area, from there
+    Vector3 silhouetteCentre;  // the ghost of the building, from there
+    Vector3 silhouetteSize;
+};
+
+GenericPanelWithRewardedButton& BuildPanel(GameObject& visuals, Vector3 at) {
+    GameObject& canvas = Child("UnlockPanel", visuals, at);
+    canvas.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    canvas.AddComponent<RectTransform>().sizeDelta = Vector2(2.4f, 1.2f);
+    GenericPanelWithRewardedButton& panel = canvas.AddComponent<GenericPanelWithRewardedButton>();
+
+    GameObject& description = Child("Description", canvas);
+    RectTransform& descriptionRect = description.AddComponent<RectTransform>();
+    descriptionRect.anchorMin = descriptionRect.anchorMax = Vector2(0.5f, 0.5f);
+    descriptionRect.anchoredPosition = Vector2(0.0f, 0.3f);
+    descriptionRect.sizeDelta = Vector2(2.4f, 0.5f);
+    Text& text = description.AddComponent<Text>();
+    text.text = "UNLOCK WITH AN AD";
+    text.fontSize = 0.3f;
+    text.raycastTarget = false;
+    panel.panelDescriptionText = text;
+
+    GameObject& watch = Child("WatchButton", canvas);
+    RectTransform& watchRect = watch.AddComponent<RectTransform>();
+    watchRect.anchorMin = watchRect.anchorMax = Vector2(0.5f, 0.5f);
+    watchRect.anchoredPosition = Vector2(0.0f, -0.3f);
+    watchRect.sizeDelta = Vector2(1.6f, 0.5f);
+    watch.AddComponent<Image>().color = Color(0.25f, 0.70f, 0.30f, 1.0f);
+    panel.rewardedButton = watch.AddComponent<Button>();
+    canvas.SetActive(false);  // shown while the player stands on the spot
+    return panel;
+}
+
+LockController& BuildPadlock(GameObject& visuals, Vector3 at) {
+    GameObject& padlock = Child("Padlock", visuals, at);
+    TownBlock("PadlockBody", padlock, Vector3(0.0f), Vector3(0.8f, 0.7f, 0.3f), BuildingUnlockSpotColours::padlock);
+    GameObject& shackle = Child("Shackle", padlock, Vector3(0.0f, 0.45f, 0.0f));
+    TownBlock("PadlockShackle", shackle, Vector3(0.0f), Vector3(0.6f, 0.3f, 0.12f),
+              BuildingUnlockSpotColours::shackle);
+    LockController& lock = padlock.AddComponent<LockController>();
+    lock.lockBar = shackle.transform();
+    return lock;
+}
+
+Ref<SavableObject> BuildSpot(GameObject& town, const SpotSpec& spec) {
+    GameObject& spot = Child(std::string(spec.id) + "Spot", town, spec.position);
+    SavableObject& savable = spot.AddComponent<SavableObject>();
+    savable.objectSaveData.guid = BuildingUnlockSpotGuid(spec.id);
+    savable.objectSaveData.isPreplaced = true;
+    savable.objectSaveData.isStatic = true;
+    // Read as the town's objects load, before the town collects its buildings for their records.
+    savable.objectSaveData.numOfFramesWaitingBeforeLoad = 0;
+
+    GameObject& visuals = Child("Visuals", spot);
+    GameObject& silhouette = TownBlock("Silhouette", visuals, spec.silhouetteCentre, spec.silhouetteSize,
+                                       BuildingUnlockSpotColours::silhouette);
+    PlayerInteractionArea& area =
+        ContentParts::PlayerArea("UnlockArea", visuals, spec.areaOffset, Vector3(2.5f, 2.0f, 2.0f));
+    LockController& padlock = BuildPadlock(visuals, spec.areaOffset + Vector3(0.0f, 2.0f, -1.5f));
+    Text& price = ContentParts::WorldLabel("PriceLabel", visuals, spec.areaOffset + Vector3(0.0f, 3.2f, -1.5f), "",
+                                           0.5f, BuildingUnlockSpotColours::padlock);
+    GenericPanelWithRewardedButton& panel = BuildPanel(visuals, spec.areaOffset + Vector3(0.0f, 4.2f, -1.5f));
+
+    // Outside the visuals, so it is awake (and keeps what the spot loaded) while the spot is hidden.
+    MoneyCollectableTaker& taker = Child("MoneyTaker", spot).AddComponent<MoneyCollectableTaker>();
+    taker.playerInteractionArea = area;
+    taker.takePoint = padlock.transform();
+    taker.remainingAmountText = price;
+    taker.takeFrequency = 0.05f;
+    taker.constantTakeAmount = 0;
+    taker.canTake = true;
+
+    BuildingUnlockController& controller = spot.AddComponent<BuildingUnlockController>();
+    controller.buildingUnlockControllerID = spec.id;
+    controller.buildingIDToUnlock = spec.kind;
+    controller.buildingSubID = 1;
+    controller.buildingTemplate = spec.buildingTemplate;
+    controller.buildingSilhouette = silhouette;
+    controller.moneyTaker = taker;
+    controller.unlockPanel = panel;
+    controller.playerInteractionArea = area;
+    controller.lockController = padlock;
+    controller.visualsHolder = visuals;
+    visuals.SetActive(false);  // the spot shows it once its kind is revealed
+    return Ref<SavableObject>(savable);
+}
+
+}  // namespace
+
+std::string BuildingUnlockSpotGuid(const std::string& spotID) {
+    return "town-unlock-" + spotID;
+}
+
+std::vector<Ref<SavableObject>> BuildBuildingUnlockSpots(GameObject& town) {
+    // The second sales building stands on the town's west side, its truck's round inside the town; the
+    // second sifting building behind the first one.
+    const SpotSpec sales{"SecondSalesBuilding",     BuildingID::Sale,           SalesBuildingTemplate(),
+                         Vector3(-24.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 2.5f),  Vector3(1.15f, 1.75f, -7.0f),
+                         Vector3(6.0f, 3.5f, 14.0f)};
+    const SpotSpec sifting{"SecondSiftingBuilding",     BuildingID::Sifting,        SiftingBuildingTemplate(),
+                           Vector3(-8.0f, 0.0f, -18.0f), Vector3(0.0f, 0.0f, 2.5f),  Vector3(2.0f, 1.5f, -2.5f),
+                           Vector3(9.0f, 3.0f, 9.0f)};
+    return {BuildSpot(town, sales), BuildSpot(town, sifting)};
+}

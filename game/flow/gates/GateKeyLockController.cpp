@@ -1,0 +1,83 @@
+#include "game/flow/gates/GateKeyLockController.h"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "game/framework/save/ObjectSaveData.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/ui/hud/GamePanel.h"
+#include "game/ui/panels/UIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr const char* unlockedKey = "isUnlocked";
+constexpr const char* keysKey = "currentGateKeyAmount";
+}  // namespace
+
+void GateKeyLockController::Start() {
+    SetAmountOfGateKeyForUnlockText();
+}
+
+void GateKeyLockController::SetAmountOfGateKeyForUnlockText() {
+    Text* text = amountOfGateKeyLeftForUnlockText.Get();
+    if (!text) return;
+    const int given = std::clamp(_currentGateKeyAmount, 0, std::max(unlockGateKeyAmount, 0));
+    text->text = std::to_string(given) + "/" + std::to_string(unlockGateKeyAmount);
+}
+
+void GateKeyLockController::Update() {
+    SaveManager* save = SaveManager::Instance.Get();
+    if (_isUnlocked || !PlayerObject() || !save || save->GetGateKeyAmount() <= 0) {
+        SetShake(false);
+        return;
+    }
+    if (!_canSendGateKey) return;
+    const int keys = std::min(save->GetGateKeyAmount(), unlockGateKeyAmount - _currentGateKeyAmount);
+    if (keys <= 0) return;
+    SetShake(true);
+    _currentGateKeyAmount = std::clamp(_currentGateKeyAmount + keys, 0, std::max(unlockGateKeyAmount, 0));
+    const int held = save->DecreaseGateKeyAmount(keys);
+    if (GamePanel* hud = UIManager::Instance ? UIManager::Instance->gamePanel.Get() : nullptr)
+        hud->SetCurrencyAmountText(CurrencyAmountHolderID::GateKey, held);
+    SetAmountOfGateKeyForUnlockText();
+    if (_currentGateKeyAmount >= unlockGateKeyAmount) _canSendGateKey = false;
+    CreateAndAnimateGateKey(keys);
+}
+
+void GateKeyLockController::CreateAndAnimateGateKey(int amount) {
+    const Ref<GateKeyLockController> self(this);
+    for (int i = 0; i < amount; ++i)
+        FlyUnit(gateKeyPoolType, gateKeySendPoint.Get(), keyInterval * static_cast<float>(i), false, [self] {
+            if (self) self->OnGateKeyLanded();
+        });
+}
+
+void GateKeyLockController::OnGateKeyLanded() {
+    if (!_isUnlocked && _currentGateKeyAmount >= unlockGateKeyAmount) UnlockWhenPaid();
+}
+
+void GateKeyLockController::OnSaving(ObjectSaveData& record) {
+    record.SetGenericValue(unlockedKey, _isUnlocked);
+    record.SetGenericValue(keysKey, _currentGateKeyAmount);
+}
+
+void GateKeyLockController::OnLoading(const ObjectSaveData& record) {
+    const auto* unlocked = record.GetValueByKey(unlockedKey);
+    if (!unlocked) return;
+    const bool* flag = std::get_if<bool>(unlocked);
+    if (flag && *flag) {
+        UnlockActions(false);
+        return;
+    }
+    if (const auto* keys = record.GetValueByKey(keysKey)) {
+        if (const int* given = std::get_if<int>(keys)) _currentGateKeyAmount = std::max(*given, 0);
+    }
+    SetAmountOfGateKeyForUnlockText();
+    // Saved while the last keys were still in the air: they were given, so the lock is open.
+    if (_currentGateKeyAmount >= unlockGateKeyAmount) {
+        _canSendGateKey = false;
+        UnlockActions(false);
+    }
+}

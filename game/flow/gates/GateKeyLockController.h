@@ -1,0 +1,34 @@
+#pragma once
+#include "game/flow/gates/GateLockController.h"
+#include "game/framework/pool/PoolTypes.h"
+
+class Text;
+
+// A gate lock opened with gate keys: the player standing in its area gives every key held, up to what is
+// still needed, at once; the keys fly in 0.25 s apart and the landing of the last needed one opens it.
+// Keeps "isUnlocked" and "currentGateKeyAmount".
+class GateKeyLockController : public GateLockController {
+public:
+    static constexpr float keyInterval = 0.25f;
+
+    int unlockGateKeyAmount = 1;
+    Pools::Types gateKeyPoolType = Pools::Types::GateKey;
+    Ref<Text> amountOfGateKeyLeftForUnlockText;  // "{0}/{1}": given and needed; may be absent
+    Ref<Transform> gateKeySendPoint;
+
+    int CurrentGateKeyAmount() const { return _currentGateKeyAmount; }
+    void SetAmountOfGateKeyForUnlockText();
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnSaving(ObjectSaveData& record) override;
+    void OnLoading(const ObjectSaveData& record) override;
+
+private:
+    void CreateAndAnimateGateKey(int amount);
+    void OnGateKeyLanded();
+
+    int _currentGateKeyAmount = 0;
+    bool _canSendGateKey = true;
+};

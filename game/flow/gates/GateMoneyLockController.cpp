@@ -1,0 +1,88 @@
+#include "game/flow/gates/GateMoneyLockController.h"
+
+#include <algorithm>
+#include <string>
+#include <variant>
+
+#include "game/framework/save/ObjectSaveData.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/ui/hud/GamePanel.h"
+#include "game/ui/panels/UIManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr const char* unlockedKey = "isUnlocked";
+constexpr const char* moneySpentKey = "moneySpent";
+}  // namespace
+
+int GateMoneyLockController::StepForHoldTime(float seconds) {
+    if (seconds <= 0.5f) return 1;
+    if (seconds <= 1.0f) return 2;
+    if (seconds <= 2.0f) return 3;
+    if (seconds <= 3.0f) return 5;
+    return 8;
+}
+
+void GateMoneyLockController::Start() {
+    RefreshText();
+}
+
+void GateMoneyLockController::RefreshText() {
+    if (Text* text = amountOfMoneyLeftForUnlockText.Get())
+        text->text = std::to_string(std::clamp(unlockPrice - _currentMoneySpent, 0, std::max(unlockPrice, 0)));
+}
+
+void GateMoneyLockController::Update() {
+    SaveManager* save = SaveManager::Instance.Get();
+    if (_isUnlocked || !PlayerObject() || !save || save->GetCurrentCurrencyAmount() <= 0) {
+        _timer = 0.0f;
+        SetShake(false);
+        return;
+    }
+    if (!_canSpendMoney) return;
+    _timer += Time::deltaTime();
+    const int step = std::min({StepForHoldTime(_timer), unlockPrice - _currentMoneySpent,
+                               save->GetCurrentCurrencyAmount()});
+    if (step <= 0) return;
+    SetShake(true);
+    _currentMoneySpent = std::clamp(_currentMoneySpent + step, 0, std::max(unlockPrice, 0));
+    const int money = save->DecreaseCurrentCurrencyAmount(step);
+    if (GamePanel* hud = UIManager::Instance ? UIManager::Instance->gamePanel.Get() : nullptr)
+        hud->SetCurrencyAmountText(CurrencyAmountHolderID::Money, money);
+    RefreshText();
+    if (_currentMoneySpent >= unlockPrice) _canSpendMoney = false;
+    const Ref<GateMoneyLockController> self(this);
+    FlyUnit(moneyPoolType, moneySpendPoint.Get(), 0.0f, true, [self] {
+        if (self) self->OnCoinLanded();
+    });
+}
+
+void GateMoneyLockController::OnCoinLanded() {
+    if (!_isUnlocked && _currentMoneySpent >= unlockPrice) UnlockWhenPaid();
+}
+
+void GateMoneyLockController::OnSaving(ObjectSaveData& record) {
+    record.SetGenericValue(unlockedKey, _isUnlocked);
+    record.SetGenericValue(moneySpentKey, _currentMoneySpent);
+}
+
+void GateMoneyLockController::OnLoading(const ObjectSaveData& record) {
+    const auto* unlocked = record.GetValueByKey(unlockedKey);
+    if (!unlocked) return;
+    const bool* flag = std::get_if<bool>(unlocked);
+    if (flag && *flag) {
+        UnlockActions(false);
+        return;
+    }
+    if (const auto* spent = record.GetValueByKey(moneySpentKey)) {
+        if (const int* amount = std::get_if<int>(spent)) _currentMoneySpent = std::max(*amount, 0);
+    }
+    RefreshText();
+    // Saved while the last coins were still in the air: the price was paid, so the lock is open.
+    if (_currentMoneySpent >= unlockPrice) {
+        _canSpendMoney = false;
+        UnlockActions(false);
+    }
+}
