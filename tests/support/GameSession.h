@@ -54,10 +54,12 @@ inline bool RunUntil(PlaySession& session, const std::function<bool()>& conditio
     return condition();
 }
 
-// A first run that changes the new save before it is written: the next session starts from it.
+// A first run, played until its first level stands, that changes the save before it is written: the
+// next session starts from it.
 inline void Seed(const TempDataDir& data, const std::function<void(SaveManager&)>& change) {
     PlaySession session(Settings(data));
     if (!session.Start()) return;
+    RunFor(session, 3.0);
     change(*SaveManager::Instance);
     SaveManager::Instance->Save();
 }

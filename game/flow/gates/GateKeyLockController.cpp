@@ -48,6 +48,7 @@ void GateKeyLockController::Update() {
 
 void GateKeyLockController::CreateAndAnimateGateKey(int amount) {
     const Ref<GateKeyLockController> self(this);
+    _keysInFlight += amount;
     for (int i = 0; i < amount; ++i)
         FlyUnit(gateKeyPoolType, gateKeySendPoint.Get(), keyInterval * static_cast<float>(i), false, [self] {
             if (self) self->OnGateKeyLanded();
@@ -55,7 +56,9 @@ void GateKeyLockController::CreateAndAnimateGateKey(int amount) {
 }
 
 void GateKeyLockController::OnGateKeyLanded() {
-    if (!_isUnlocked && _currentGateKeyAmount >= unlockGateKeyAmount) UnlockWhenPaid();
+    _keysInFlight = std::max(_keysInFlight - 1, 0);
+    // The keys given are counted as they leave; the lock opens as the last of them arrives.
+    if (!_isUnlocked && _keysInFlight == 0 && _currentGateKeyAmount >= unlockGateKeyAmount) UnlockWhenPaid();
 }
 
 void GateKeyLockController::OnSaving(ObjectSaveData& record) {

@@ -5,7 +5,8 @@
 class Text;
 
 // A gate lock opened with gate keys: the player standing in its area gives every key held, up to what is
-// still needed, at once; the keys fly in 0.25 s apart and the landing of the last needed one opens it.
+// still needed, at once; the keys fly in 0.25 s apart and the landing of the last one in the air, once
+// all needed keys are given, opens it.
 // Keeps "isUnlocked" and "currentGateKeyAmount".
 class GateKeyLockController : public GateLockController {
 public:
@@ -30,5 +31,6 @@ private:
     void OnGateKeyLanded();
 
     int _currentGateKeyAmount = 0;
+    int _keysInFlight = 0;
     bool _canSendGateKey = true;
 };

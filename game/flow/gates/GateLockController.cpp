@@ -49,6 +49,9 @@ void GateLockController::UnlockActions(bool withAnim) {
         StartRoutine(WaitAndDisableLock());
     } else {
         DisableLockAndBarrier();
+        // The level rebuilt the mesh as it was created, before its objects came back from the save: the
+        // barrier gone now would still stand in it.
+        EventManager::Get<RefreshNavmeshSurface>().Execute();
     }
     _isUnlocked = true;
     if (playerInteractionArea) playerInteractionArea->gameObject().SetActive(false);

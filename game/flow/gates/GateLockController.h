@@ -47,8 +47,8 @@ protected:
     GameObject* PlayerObject() const;
     void SetShake(bool shaking);
     // With animation: "Unlock", the lock's effect, GateUnlocked, and the lock and barrier gone 1.5 s later.
-    // Without (a restored lock): both gone at once, nothing raised. Then the lock counts as unlocked and
-    // its area is off.
+    // Without (a restored lock): both gone at once, no GateUnlocked, and the navigation mesh rebuilt
+    // without the barrier. Then the lock counts as unlocked and its area is off.
     void UnlockActions(bool withAnim);
     // The landing of the last unit opens it once: Unlocked(1) and the GateUnlocked milestone.
     void UnlockWhenPaid();
