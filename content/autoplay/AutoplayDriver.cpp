@@ -194,6 +194,11 @@ AutoplayDriver::Spot* AutoplayDriver::NearestSpot(Vector3 from) {
         return FlatDistance(spots[static_cast<std::size_t>(a)].position, from) <
                FlatDistance(spots[static_cast<std::size_t>(b)].position, from);
     });
+    // A gate opened for its ground: that ground first.
+    if (UnlockTargets::Lock() && !UnlockTargets::IsGateLocked())
+        std::stable_partition(order.begin(), order.end(), [&](int i) {
+            return UnlockTargets::IsBehindGate(spots[static_cast<std::size_t>(i)].position);
+        });
     for (int i : order) {
         Spot& spot = spots[static_cast<std::size_t>(i)];
         // Behind a locked gate: not reachable yet, but not dug either.

@@ -7,7 +7,9 @@
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/autoplay/UnlockTargets.h"
 #include "game/framework/save/SaveManager.h"
+#include "support/GameSession.h"
 
 namespace {
 
@@ -67,4 +69,31 @@ TEST(Autoplay, FiveMinutesEarnMoneyThroughTheTruckAndTheSaveCarriesOn) {
     const PlaySnapshot resumed = again.statistics().Snapshot();
     EXPECT_EQ(resumed.money, money);
     EXPECT_EQ(resumed.levelCounter, levelCounter);
+}
+
+// From a save on the second level holding keys and money enough, the driver opens the level's key gate
+// and goes in to dig behind it, and buys a building at an unlock spot, within a few game minutes; the
+// statistics count both.
+TEST(Autoplay, WithKeysAndMoneyEnoughTheDriverOpensTheGateDigsBehindItAndBuysABuilding) {
+    GameSession::TempDataDir data("autoplay-unlocks");
+    GameSession::Seed(data, [](SaveManager& save) {
+        save.state.levelCounter = 2;
+        save.state.lastLevelID = 2;
+        save.state.gateUnlockedWithKey = true;
+        save.state.currentGateKeyAmount = 3;
+        save.state.currentCurrencyAmount = 4000;
+    });
+    PlaySession session(GameSession::Settings(data, true));
+    ASSERT_TRUE(session.Start()) << session.error();
+    bool wentBehind = false;
+    for (int frame = 0; frame < 60 * 60 * 4; ++frame) {
+        session.Step();
+        if (!UnlockTargets::IsGateLocked() && UnlockTargets::Lock() &&
+            UnlockTargets::IsBehindGate(PlayStatistics::FindPlayer()->transform().position()))
+            wentBehind = true;
+        if (wentBehind && session.statistics().buildingsUnlocked() > 0) break;
+    }
+    EXPECT_EQ(session.statistics().gatesOpened(), 1);
+    EXPECT_TRUE(wentBehind);
+    EXPECT_GE(session.statistics().buildingsUnlocked(), 1);
 }
