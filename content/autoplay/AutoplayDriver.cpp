@@ -8,14 +8,12 @@
 #include "content/autoplay/ShredderTargets.h"
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
-#include "game/flow/RewardedMoneyPile.h"
-#include "game/flow/gates/GateLockController.h"
-#include "game/framework/save/SaveManager.h"
-#include "game/town/buildings/BuildingUnlockController.h"
-#include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
+#include "game/flow/RewardedMoneyPile.h"
+#include "game/flow/gates/GateLockController.h"
+#include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
@@ -23,7 +21,9 @@
 #include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
 #include "game/gameplay/player/PlayerDigController.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/buildings/BuildingUnlockController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -464,7 +464,8 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         return true;
     }
     // Money is stacked like the rest: with a full stack the magnet passes it over.
-    if (ShredderTargets::MoneyPoint() && ShredderTargets::CollectableThrownMoneyCount() > 0 && !IsFull(stack)) {
+    if (ShredderTargets::MoneyPoint() && ShredderTargets::CollectableThrownMoneyCount() > 0 &&
+        !IsFull(stack)) {
         StartTask(Task::CollectThrownMoney);
         return true;
     }
@@ -475,7 +476,8 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         return true;
     }
     DigForTreasureLevel* current = level.Get();
-    if (current && visitedMoneyPileLevel.Get() != &current->gameObject() && UnlockTargets::OfferedMoneyPile()) {
+    if (current && visitedMoneyPileLevel.Get() != &current->gameObject() &&
+        UnlockTargets::OfferedMoneyPile()) {
         visitedMoneyPileLevel = current->gameObject();
         StartTask(Task::VisitMoneyPile);
         return true;
@@ -501,7 +503,8 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return arrived && standSeconds > payTimeout && keys == 0;
         }
         case Task::UnlockBuilding: {
-            const auto* spot = unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
+            const auto* spot =
+                unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
             return !spot || spot->IsBuildingUnlocked() || !UnlockTargets::SpotPoint(*spot) ||
                    (arrived && standSeconds > payTimeout);
         }
@@ -530,7 +533,8 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
         case Task::OpenGate:
             return UnlockTargets::GateLockPoint();
         case Task::UnlockBuilding: {
-            const auto* spot = unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
+            const auto* spot =
+                unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
             return spot ? UnlockTargets::SpotPoint(*spot) : std::nullopt;
         }
         case Task::VisitMoneyPile: {
@@ -565,5 +569,6 @@ void AutoplayDriver::PressMoneyPileOffer() {
     UIManager* ui = UIManager::Instance.Get();
     RewardedMoneyPilePanel* panel = ui ? ui->rewardedMoneyPilePanel.Get() : nullptr;
     // The offer runs a rewarded advertisement; a player taps it and takes what comes.
-    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton) panel->getMoneyButton->Click();
+    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton)
+        panel->getMoneyButton->Click();
 }

@@ -24,9 +24,9 @@ class GameObject;
 // opened as soon as the keys or the money it still needs are held, after which its fenced ground is dug
 // too (the way in and out leads through the opening); a shown unlock spot is paid once the money covers
 // its remaining price; the level's money pile is visited once and its offer tried. Buildings that are not
-// there (not revealed, not built yet) are simply left out of the round. Whenever the game holds the character (a level change,
-// a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
-// proceed.
+// there (not revealed, not built yet) are simply left out of the round. Whenever the game holds the character
+// (a level change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered
+// with proceed.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -120,8 +120,8 @@ private:
     int lastItemCount = 0;
     int lastMoney = 0;  // paying counts as progress at a lock or spot
     bool arrived = false;
-    Ref<GameObject> unlockingSpot;           // the spot UnlockBuilding pays
-    Ref<GameObject> visitedMoneyPileLevel;   // the level whose pile was visited
+    Ref<GameObject> unlockingSpot;          // the spot UnlockBuilding pays
+    Ref<GameObject> visitedMoneyPileLevel;  // the level whose pile was visited
     std::optional<Vector3> lastWaypoint;
 
     bool fingerDown = false;

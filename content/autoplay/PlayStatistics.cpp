@@ -41,13 +41,23 @@ void PlayStatistics::SampleUnlockSpots() {
         ++buildingsUnlockedCount;
         return true;
     });
-    const TownController* town = TownController::Instance.Get();
+    TownController* town = TownController::Instance.Get();
     if (!town) return;
-    for (BuildingUnlockController* spot : town->gameObject().GetComponentsInChildren<BuildingUnlockController>()) {
+    if (sampledTown.Get() != town) {
+        sampledTown = town;
+        townSpots.clear();
+        for (BuildingUnlockController* spot :
+             town->gameObject().GetComponentsInChildren<BuildingUnlockController>(true))
+            townSpots.emplace_back(spot);
+    }
+    for (const Ref<BuildingUnlockController>& ref : townSpots) {
+        BuildingUnlockController* spot = ref.Get();
+        if (!spot) continue;
         const GameObject* visuals = spot->visualsHolder.Get();
         if (spot->IsBuildingUnlocked() || !visuals || !visuals->activeInHierarchy()) continue;
-        const Ref<GameObject> ref(spot->gameObject());
-        if (std::find(lockedSpots.begin(), lockedSpots.end(), ref) == lockedSpots.end()) lockedSpots.push_back(ref);
+        const Ref<GameObject> object(spot->gameObject());
+        if (std::find(lockedSpots.begin(), lockedSpots.end(), object) == lockedSpots.end())
+            lockedSpots.push_back(object);
     }
 }
 

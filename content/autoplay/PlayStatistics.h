@@ -6,7 +6,9 @@
 #include "game/gameplay/stack/CollectableStack.h"
 #include "platform/engine/Ref.h"
 
+class BuildingUnlockController;
 class GameObject;
+class TownController;
 
 // What one moment of play looks like from outside: the saved progress and the player's stack.
 struct PlaySnapshot {
@@ -64,6 +66,8 @@ private:
     int buildingsUnlockedCount = 0;
     int junkShreddedCount = 0;
     std::vector<Ref<GameObject>> lockedSpots;  // shown and still locked when last sampled
+    Ref<TownController> sampledTown;
+    std::vector<Ref<BuildingUnlockController>> townSpots;  // the sampled town's, found once
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;

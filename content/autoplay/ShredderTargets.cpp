@@ -29,7 +29,8 @@ std::optional<Vector3> AreaPoint(const PlayerInteractionArea* area) {
 
 std::optional<Vector3> ShredderTargets::DropPoint() {
     const ShredderBuilding* shredder = ActiveShredder();
-    const ShredderBuildingTankController* tank = shredder ? shredder->ShredderBuildingTankController() : nullptr;
+    const ShredderBuildingTankController* tank =
+        shredder ? shredder->ShredderBuildingTankController() : nullptr;
     return tank ? AreaPoint(tank->playerInteractionArea.Get()) : std::nullopt;
 }
 
@@ -40,7 +41,8 @@ std::optional<Vector3> ShredderTargets::MoneyPoint() {
 
 int ShredderTargets::BatchSize() {
     const ShredderBuilding* shredder = ActiveShredder();
-    const ShredderBuildingTankController* tank = shredder ? shredder->ShredderBuildingTankController() : nullptr;
+    const ShredderBuildingTankController* tank =
+        shredder ? shredder->ShredderBuildingTankController() : nullptr;
     return tank ? tank->junkAmountToShred : 0;
 }
 

@@ -33,8 +33,16 @@ int Money() {
 }  // namespace
 
 GateLockController* UnlockTargets::Lock() {
+    // Asked every frame: the level is searched once, when it changes.
+    static Ref<DigForTreasureLevel> searchedLevel;
+    static Ref<GateLockController> lock;
     DigForTreasureLevel* level = CurrentLevel();
-    return level ? level->gameObject().GetComponentInChildren<GateLockController>() : nullptr;
+    if (!level) return nullptr;
+    if (searchedLevel.Get() != level) {
+        searchedLevel = level;
+        lock = level->gameObject().GetComponentInChildren<GateLockController>();
+    }
+    return lock.Get();
 }
 
 bool UnlockTargets::IsGateLocked() {
@@ -101,6 +109,7 @@ std::optional<Vector3> UnlockTargets::SpotPoint(const BuildingUnlockController& 
 
 RewardedMoneyPile* UnlockTargets::OfferedMoneyPile() {
     DigForTreasureLevel* level = CurrentLevel();
-    RewardedMoneyPile* pile = level ? level->gameObject().GetComponentInChildren<RewardedMoneyPile>() : nullptr;
+    RewardedMoneyPile* pile =
+        level ? level->gameObject().GetComponentInChildren<RewardedMoneyPile>() : nullptr;
     return pile && pile->IsOffered() ? pile : nullptr;
 }

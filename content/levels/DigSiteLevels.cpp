@@ -137,7 +137,8 @@ void BuildFloor(Transform& parent, const std::vector<DigSiteGround>& grounds) {
         std::vector<std::pair<float, float>> openings;
         for (const DigSiteGround& ground : grounds)
             if (ground.centre.z - ground.halfExtent <= minZ && ground.centre.z + ground.halfExtent >= maxZ)
-                openings.emplace_back(ground.centre.x - ground.halfExtent, ground.centre.x + ground.halfExtent);
+                openings.emplace_back(ground.centre.x - ground.halfExtent,
+                                      ground.centre.x + ground.halfExtent);
         std::sort(openings.begin(), openings.end());
         float x = -L::floorHalfWidth;
         for (const auto& [from, to] : openings) {
@@ -292,8 +293,7 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
                 item.GetComponent<CollectableItem>()->collectableItemData.value = buried.value;
             prePlaced.emplace_back(PrePlaced(item, BuriedItemGuid(level.levelID, static_cast<int>(i))));
         }
-        if (Ref<SavableObject> gate = LevelGates::BuildGate(root, level, keyGate))
-            prePlaced.push_back(gate);
+        if (Ref<SavableObject> gate = LevelGates::BuildGate(root, level, keyGate)) prePlaced.push_back(gate);
         LevelGates::BuildMoneyPile(root);
         scope.prePlacedSavableObjects = std::move(prePlaced);
 

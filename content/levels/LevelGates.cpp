@@ -69,8 +69,8 @@ void BuildFence(GameObject& root) {
 
 GameObject& BuildDoor(GameObject& gate, const char* name, float hingeX, float doorCentreX) {
     GameObject& hinge = Child(name, gate, Vector3(hingeX, 0.0f, 0.0f));
-    TownBlock("Door", hinge, Vector3(doorCentreX, 1.1f, 0.0f), Vector3(LevelGates::gateHalfWidth, 2.2f, 0.12f),
-              LevelGateColours::doors);
+    TownBlock("Door", hinge, Vector3(doorCentreX, 1.1f, 0.0f),
+              Vector3(LevelGates::gateHalfWidth, 2.2f, 0.12f), LevelGateColours::doors);
     return hinge;
 }
 
@@ -105,7 +105,8 @@ void LevelGates::AddGatedAreas(std::vector<DigSiteLevel>& levels) {
         const int groundIndex = static_cast<int>(level.grounds.size());
         level.grounds.push_back(gated);
         level.buried.push_back({Pools::Types::Junk, groundIndex, {1.0f, 0.5f}, 0.45f, 1});
-        level.buried.push_back({Pools::Types::Money, groundIndex, {-1.0f, -0.5f}, 0.45f, 50 * static_cast<int>(i)});
+        level.buried.push_back(
+            {Pools::Types::Money, groundIndex, {-1.0f, -0.5f}, 0.45f, 50 * static_cast<int>(i)});
     }
 }
 
@@ -115,9 +116,10 @@ std::optional<DigSiteGate> LevelGates::GateOf(const DigSiteLevel& level) {
     if (gated == level.grounds.end()) return std::nullopt;
     DigSiteGate gate;
     gate.groundIndex = static_cast<int>(gated - level.grounds.begin());
-    const int keys = static_cast<int>(std::count_if(level.buried.begin(), level.buried.end(), [&](const BuriedItem& b) {
-        return b.kind == Pools::Types::GateKey && b.groundIndex != gate.groundIndex;
-    }));
+    const int keys =
+        static_cast<int>(std::count_if(level.buried.begin(), level.buried.end(), [&](const BuriedItem& b) {
+            return b.kind == Pools::Types::GateKey && b.groundIndex != gate.groundIndex;
+        }));
     gate.keysNeeded = std::max(keys, 1);
     gate.price = 50 + 100 * std::max(level.levelID - 1, 1);
     return gate;
@@ -144,7 +146,8 @@ Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& l
     barrier.SetLayer(PlayerLayers::nonWalkable);
     ContentParts::Box(barrier, Vector3(0.0f, fenceHeight * 0.5f, 0.0f),
                       Vector3(2.0f * gateHalfWidth, fenceHeight, 0.3f));
-    Text& label = ContentParts::WorldLabel("LockLabel", gate, Vector3(0.0f, 2.8f, -0.35f), "", 0.5f,
+    // On the lock model, so it goes with it.
+    Text& label = ContentParts::WorldLabel("LockLabel", lockObject, Vector3(0.0f, 1.4f, 0.0f), "", 0.5f,
                                            LevelGateColours::lock);
     Transform& sendPoint = lockObject.transform();
 
@@ -163,7 +166,8 @@ Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& l
     }
     Gate& doors = gate.AddComponent<Gate>();
     doors.leftDoorHinge = BuildDoor(gate, "LeftDoorHinge", -gateHalfWidth, 0.5f * gateHalfWidth).transform();
-    doors.rightDoorHinge = BuildDoor(gate, "RightDoorHinge", gateHalfWidth, -0.5f * gateHalfWidth).transform();
+    doors.rightDoorHinge =
+        BuildDoor(gate, "RightDoorHinge", gateHalfWidth, -0.5f * gateHalfWidth).transform();
 
     // The road up to the gate: seen only, nothing to stand on of its own.
     GameObject& road = TownBlock("GateRoad", root, Vector3(gatePosition.x, 0.01f, gatePosition.z - 2.5f),
@@ -175,12 +179,13 @@ Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& l
 
 void LevelGates::BuildMoneyPile(GameObject& root) {
     GameObject& pile = Child("RewardedMoneyPile", root, moneyPilePosition);
-    for (int i = 0; i < 3; ++i)
-        TownBlock("MoneyBundle", pile, Vector3(0.3f * static_cast<float>(i - 1), 0.15f + 0.25f * static_cast<float>(i % 2), 0.0f),
-                  Vector3(0.6f, 0.3f, 0.4f), LevelGateColours::moneyPile);
+    for (int i = 0; i < 5; ++i)
+        TownBlock("MoneyBundle", pile,
+                  Vector3(0.45f * static_cast<float>(i - 2), 0.2f + 0.35f * static_cast<float>(i % 2), 0.0f),
+                  Vector3(0.8f, 0.4f, 0.6f), LevelGateColours::moneyPile);
     RewardedMoneyPile& money = pile.AddComponent<RewardedMoneyPile>();
     money.playerInteractionArea =
         ContentParts::PlayerArea("MoneyPileArea", pile, Vector3(0.0f), Vector3(2.0f, 2.0f, 2.0f));
-    money.moneyAmountText = ContentParts::WorldLabel("MoneyPileLabel", pile, Vector3(0.0f, 1.6f, 0.0f), "", 0.5f,
-                                                     LevelGateColours::moneyPile);
+    money.moneyAmountText = ContentParts::WorldLabel("MoneyPileLabel", pile, Vector3(0.0f, 1.6f, 0.0f), "",
+                                                     0.5f, LevelGateColours::moneyPile);
 }

@@ -34,7 +34,8 @@ RectTransform& Centred(GameObject& object, Vector2 position, Vector2 size) {
 }  // namespace
 
 void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
-    auto& pile = AddPanel<RewardedMoneyPilePanel>(canvas, "RewardedMoneyPilePanel", Panel::Type::RewardedMoneyPile, true);
+    auto& pile = AddPanel<RewardedMoneyPilePanel>(canvas, "RewardedMoneyPilePanel",
+                                                  Panel::Type::RewardedMoneyPile, true);
     GameObject& description = GameObject::Create("Description", pile.transform());
     Centred(description, Vector2(0.0f, 120.0f), Vector2(700.0f, 100.0f));
     Text& text = description.AddComponent<Text>();
@@ -45,6 +46,12 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
     Centred(watch, Vector2(0.0f, -40.0f), Vector2(520.0f, 140.0f));
     watch.AddComponent<Image>().color = Color(0.25f, 0.70f, 0.30f, 1.0f);
     pile.getMoneyButton = watch.AddComponent<Button>();
+    GameObject& label = GameObject::Create("GetMoneyLabel", watch.transform());
+    label.AddComponent<RectTransform>().Stretch();
+    Text& labelText = label.AddComponent<Text>();
+    labelText.text = "WATCH";
+    labelText.fontSize = 44.0f;
+    labelText.raycastTarget = false;
     ui.rewardedMoneyPilePanel = &pile;
 
     ui.shredderBuildingPanel =

@@ -25,8 +25,8 @@ struct SpotSpec {
     const char* id;
     BuildingID kind;
     Template buildingTemplate;
-    Vector3 position;         // in the town, where the building will stand
-    Vector3 areaOffset;       // the paying area, from there
+    Vector3 position;          // in the town, where the building will stand
+    Vector3 areaOffset;        // the paying area, from there
     Vector3 silhouetteCentre;  // the ghost of the building, from there
     Vector3 silhouetteSize;
 };
@@ -55,13 +55,20 @@ GenericPanelWithRewardedButton& BuildPanel(GameObject& visuals, Vector3 at) {
     watchRect.sizeDelta = Vector2(1.6f, 0.5f);
     watch.AddComponent<Image>().color = Color(0.25f, 0.70f, 0.30f, 1.0f);
     panel.rewardedButton = watch.AddComponent<Button>();
+    GameObject& watchLabel = Child("WatchLabel", watch);
+    watchLabel.AddComponent<RectTransform>().Stretch();
+    Text& watchText = watchLabel.AddComponent<Text>();
+    watchText.text = "WATCH";
+    watchText.fontSize = 0.25f;
+    watchText.raycastTarget = false;
     canvas.SetActive(false);  // shown while the player stands on the spot
     return panel;
 }
 
 LockController& BuildPadlock(GameObject& visuals, Vector3 at) {
     GameObject& padlock = Child("Padlock", visuals, at);
-    TownBlock("PadlockBody", padlock, Vector3(0.0f), Vector3(0.8f, 0.7f, 0.3f), BuildingUnlockSpotColours::padlock);
+    TownBlock("PadlockBody", padlock, Vector3(0.0f), Vector3(0.8f, 0.7f, 0.3f),
+              BuildingUnlockSpotColours::padlock);
     GameObject& shackle = Child("Shackle", padlock, Vector3(0.0f, 0.45f, 0.0f));
     TownBlock("PadlockShackle", shackle, Vector3(0.0f), Vector3(0.6f, 0.3f, 0.12f),
               BuildingUnlockSpotColours::shackle);
@@ -84,10 +91,12 @@ Ref<SavableObject> BuildSpot(GameObject& town, const SpotSpec& spec) {
                                        BuildingUnlockSpotColours::silhouette);
     PlayerInteractionArea& area =
         ContentParts::PlayerArea("UnlockArea", visuals, spec.areaOffset, Vector3(2.5f, 2.0f, 2.0f));
-    LockController& padlock = BuildPadlock(visuals, spec.areaOffset + Vector3(0.0f, 2.0f, -1.5f));
-    Text& price = ContentParts::WorldLabel("PriceLabel", visuals, spec.areaOffset + Vector3(0.0f, 3.2f, -1.5f), "",
-                                           0.5f, BuildingUnlockSpotColours::padlock);
-    GenericPanelWithRewardedButton& panel = BuildPanel(visuals, spec.areaOffset + Vector3(0.0f, 4.2f, -1.5f));
+    // Beyond the area, so the camera behind the paying player sees them.
+    const Vector3 sign = spec.areaOffset + Vector3(0.0f, 0.0f, 2.2f);
+    LockController& padlock = BuildPadlock(visuals, sign + Vector3(0.0f, 1.6f, 0.0f));
+    Text& price = ContentParts::WorldLabel("PriceLabel", visuals, sign + Vector3(0.0f, 2.6f, 0.0f), "", 0.5f,
+                                           BuildingUnlockSpotColours::padlock);
+    GenericPanelWithRewardedButton& panel = BuildPanel(visuals, sign + Vector3(0.0f, 3.6f, 0.0f));
 
     // Outside the visuals, so it is awake (and keeps what the spot loaded) while the spot is hidden.
     MoneyCollectableTaker& taker = Child("MoneyTaker", spot).AddComponent<MoneyCollectableTaker>();
@@ -122,11 +131,14 @@ std::string BuildingUnlockSpotGuid(const std::string& spotID) {
 std::vector<Ref<SavableObject>> BuildBuildingUnlockSpots(GameObject& town) {
     // The second sales building stands on the town's west side, its truck's round inside the town; the
     // second sifting building behind the first one.
-    const SpotSpec sales{"SecondSalesBuilding",     BuildingID::Sale,           SalesBuildingTemplate(),
-                         Vector3(-24.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, 2.5f),  Vector3(1.15f, 1.75f, -7.0f),
-                         Vector3(6.0f, 3.5f, 14.0f)};
-    const SpotSpec sifting{"SecondSiftingBuilding",     BuildingID::Sifting,        SiftingBuildingTemplate(),
-                           Vector3(-8.0f, 0.0f, -18.0f), Vector3(0.0f, 0.0f, 2.5f),  Vector3(2.0f, 1.5f, -2.5f),
-                           Vector3(9.0f, 3.0f, 9.0f)};
+    // The silhouettes are low ghosts of the buildings' houses, where those will stand.
+    const SpotSpec sales{"SecondSalesBuilding",     BuildingID::Sale,
+                         SalesBuildingTemplate(),   Vector3(-24.0f, 0.0f, 0.0f),
+                         Vector3(0.0f, 0.0f, 2.5f), Vector3(1.15f, 0.5f, -11.75f),
+                         Vector3(5.3f, 1.0f, 5.5f)};
+    const SpotSpec sifting{"SecondSiftingBuilding",   BuildingID::Sifting,
+                           SiftingBuildingTemplate(), Vector3(-8.0f, 0.0f, -18.0f),
+                           Vector3(0.0f, 0.0f, 2.5f), Vector3(2.0f, 0.5f, -6.25f),
+                           Vector3(7.0f, 1.0f, 3.5f)};
     return {BuildSpot(town, sales), BuildSpot(town, sifting)};
 }

@@ -24,7 +24,8 @@ BoxCollider& Box(GameObject& object, Vector3 center, Vector3 size, bool trigger)
     return box;
 }
 
-PlayerInteractionArea& PlayerArea(const std::string& name, GameObject& parent, Vector3 localPosition, Vector3 size) {
+PlayerInteractionArea& PlayerArea(const std::string& name, GameObject& parent, Vector3 localPosition,
+                                  Vector3 size) {
     GameObject& object = Child(name, parent, localPosition);
     Box(object, Vector3(0.0f, size.y * 0.5f, 0.0f), size, true);
     PlayerInteractionArea& area = object.AddComponent<PlayerInteractionArea>();

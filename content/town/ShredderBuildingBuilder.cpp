@@ -98,8 +98,8 @@ void BuildThrower(GameObject& building, ShredderBuilding& shredder, MoneyThrower
 // The pad of the shredder's building panel: its area fills a gauge; the panel it opens belongs to the
 // building panels.
 void BuildPad(GameObject& building) {
-    PlayerInteractionArea& pad =
-        ContentParts::PlayerArea("UpgradePad", building, Vector3(-3.5f, 0.0f, 2.5f), Vector3(2.0f, 2.0f, 2.0f));
+    PlayerInteractionArea& pad = ContentParts::PlayerArea("UpgradePad", building, Vector3(-3.5f, 0.0f, 2.5f),
+                                                          Vector3(2.0f, 2.0f, 2.0f));
     GameObject& gauge = Child("Gauge", pad.gameObject(), Vector3(0.0f, 0.02f, 0.0f));
     auto& filler = pad.gameObject().AddComponent<PlayerInteractionAreaFillerController>();
     filler.upgradeArea = pad;
@@ -128,10 +128,11 @@ void BuildShredderBuilding(GameObject& town) {
     tank.junkAmountToShred = 3;
     tank.gatheringFrequency = 0.1f;
     tank.shredderRotationSpeed = 180.0f;
-    tank.playerInteractionArea =
-        ContentParts::PlayerArea("JunkDropArea", building, Vector3(0.0f, 0.0f, 2.4f), Vector3(2.2f, 2.0f, 1.6f));
+    tank.playerInteractionArea = ContentParts::PlayerArea("JunkDropArea", building, Vector3(0.0f, 0.0f, 2.4f),
+                                                          Vector3(2.2f, 2.0f, 1.6f));
     BuildThrower(building, shredder, thrower);
     BuildPad(building);
-    TownHouse("ShredderHouse", "ShredderRoof", building, -2.0f, 2.0f, -2.0f, -5.5f, 3.5f,
+    // Back beyond the camera of a player at the drop area, so it never hides the tank.
+    TownHouse("ShredderHouse", "ShredderRoof", building, -2.0f, 2.0f, -6.5f, -10.0f, 3.5f,
               ShredderBuildingColours::walls, ShredderBuildingColours::roof);
 }

@@ -36,7 +36,8 @@ DigForTreasureLevel* CurrentLevel() {
 }  // namespace
 
 void RewardedMoneyPile::OnEnable() {
-    EventManager::Get<LevelTransitionCompleted>().AddListener(this, &RewardedMoneyPile::OnLevelTransitionCompleted);
+    EventManager::Get<LevelTransitionCompleted>().AddListener(this,
+                                                              &RewardedMoneyPile::OnLevelTransitionCompleted);
     if (playerInteractionArea) {
         _subscribedArea = playerInteractionArea;
         _subscribedArea->PlayerEnteredArea.Add(PlayerHandler(this, &RewardedMoneyPile::OnPlayerEnteredArea));
@@ -45,11 +46,13 @@ void RewardedMoneyPile::OnEnable() {
 }
 
 void RewardedMoneyPile::OnDisable() {
-    EventManager::Get<LevelTransitionCompleted>().RemoveListener(this,
-                                                                 &RewardedMoneyPile::OnLevelTransitionCompleted);
+    EventManager::Get<LevelTransitionCompleted>().RemoveListener(
+        this, &RewardedMoneyPile::OnLevelTransitionCompleted);
     if (_subscribedArea) {
-        _subscribedArea->PlayerEnteredArea.RemoveLast(PlayerHandler(this, &RewardedMoneyPile::OnPlayerEnteredArea));
-        _subscribedArea->PlayerExitedArea.RemoveLast(PlayerHandler(this, &RewardedMoneyPile::OnPlayerExitedArea));
+        _subscribedArea->PlayerEnteredArea.RemoveLast(
+            PlayerHandler(this, &RewardedMoneyPile::OnPlayerEnteredArea));
+        _subscribedArea->PlayerExitedArea.RemoveLast(
+            PlayerHandler(this, &RewardedMoneyPile::OnPlayerExitedArea));
     }
     _subscribedArea = nullptr;
 }
@@ -71,7 +74,8 @@ void RewardedMoneyPile::SetMoneyAmount() {
     const std::vector<int>* amounts = data ? &data->MoneyPileAmountsByLevel() : nullptr;
     if (!amounts || amounts->empty()) {
         // Nothing to offer: no pile.
-        Log::Warning("RewardedMoneyPile '" + gameObject().name + "': no money pile amounts; no pile offered.");
+        Log::Warning("RewardedMoneyPile '" + gameObject().name +
+                     "': no money pile amounts; no pile offered.");
         Hide();
         return;
     }

@@ -59,11 +59,11 @@ void Gate::OpenDoor() {
     _isDoorOpen = true;
     _doorSequence = Tweens::NewSequence();
     if (leftDoorHinge)
-        _doorSequence.Join(
-            Tweens::LocalRotate(*leftDoorHinge, Vector3(0.0f, -openAngle, 0.0f), doorSeconds).SetEase(Ease::OutBack));
+        _doorSequence.Join(Tweens::LocalRotate(*leftDoorHinge, Vector3(0.0f, -openAngle, 0.0f), doorSeconds)
+                               .SetEase(Ease::OutBack));
     if (rightDoorHinge)
-        _doorSequence.Join(
-            Tweens::LocalRotate(*rightDoorHinge, Vector3(0.0f, openAngle, 0.0f), doorSeconds).SetEase(Ease::OutBack));
+        _doorSequence.Join(Tweens::LocalRotate(*rightDoorHinge, Vector3(0.0f, openAngle, 0.0f), doorSeconds)
+                               .SetEase(Ease::OutBack));
     _doorSequence.AppendCallback([] { EventManager::Get<RefreshNavmeshSurface>().Execute(); });
 }
 
@@ -87,6 +87,7 @@ void Gate::OnLoading(const ObjectSaveData& record) {
     // (possibly after this handler), and its doors follow without a sequence or an event.
     const Ref<Gate> self(this);
     Tweens::DelayedCall(0.0f, [self] {
-        if (self && !self->_isDoorOpen && self->_lock && self->_lock->IsUnlocked()) self->SetDoorsOpenAtOnce();
+        if (self && !self->_isDoorOpen && self->_lock && self->_lock->IsUnlocked())
+            self->SetDoorsOpenAtOnce();
     });
 }

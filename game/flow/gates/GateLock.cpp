@@ -6,7 +6,8 @@
 void GateLock::PlayUnlockEffect() {
     ParticleSystem* particle = unlockParticle.Get();
     if (!particle) return;
-    for (ParticleSystem* system : particle->gameObject().GetComponentsInChildren<ParticleSystem>(true)) system->Play();
+    for (ParticleSystem* system : particle->gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        system->Play();
 }
 
 void GateLock::Unlock() {

@@ -32,7 +32,8 @@ void GateLockController::OnDestroy() {
 
 GameObject* GateLockController::PlayerObject() const {
     const PlayerInteractionArea* area = playerInteractionArea.Get();
-    PlayerCharacter* player = area && area->gameObject().activeInHierarchy() ? area->PlayerCharacter() : nullptr;
+    PlayerCharacter* player =
+        area && area->gameObject().activeInHierarchy() ? area->PlayerCharacter() : nullptr;
     return player ? &player->gameObject() : nullptr;
 }
 
@@ -70,7 +71,8 @@ void GateLockController::DisableLockAndBarrier() {
 void GateLockController::UnlockWhenPaid() {
     UnlockActions(true);
     InvokeUnlockedEvent(doorOpenDelay);
-    if (GameEventManager::Instance) GameEventManager::Instance->SendFirstTimeEvent(FirstTimeEventID::GateUnlocked);
+    if (GameEventManager::Instance)
+        GameEventManager::Instance->SendFirstTimeEvent(FirstTimeEventID::GateUnlocked);
 }
 
 void GateLockController::FlyUnit(Pools::Types poolType, Transform* point, float delay, bool randomTurn,
@@ -78,10 +80,11 @@ void GateLockController::FlyUnit(Pools::Types poolType, Transform* point, float 
     const GameObject* player = PlayerObject();
     PoolManager* pools = PoolManager::Instance.Get();
     const Pools::Types type = poolType;
-    GameObject* unit = player && pools ? pools->Spawn(type, player->transform().position() +
-                                                                 Vector3(0.0f, unitSpawnHeight, 0.0f),
-                                                         Math::identity)
-                                       : nullptr;
+    GameObject* unit =
+        player && pools
+            ? pools->Spawn(type, player->transform().position() + Vector3(0.0f, unitSpawnHeight, 0.0f),
+                           Math::identity)
+            : nullptr;
     if (!unit) {
         // Nothing to show: the payment still lands.
         if (landed) landed();
@@ -96,7 +99,8 @@ void GateLockController::FlyUnit(Pools::Types poolType, Transform* point, float 
     Sequence flight = Tweens::NewSequence();
     if (delay > 0.0f) flight.AppendInterval(delay);
     flight.Append(Tweens::Move(moving, top, flightSeconds));
-    if (randomTurn) flight.Join(Tweens::Rotate(moving, Math::EulerAngles(Utility::GetRandomRotation()), flightSeconds));
+    if (randomTurn)
+        flight.Join(Tweens::Rotate(moving, Math::EulerAngles(Utility::GetRandomRotation()), flightSeconds));
     flight.Append(Tweens::Move(moving, end, flightSeconds));
     flight.Join(Tweens::Rotate(moving, Vector3(0.0f), flightSeconds));
     const Ref<GameObject> flying(*unit);

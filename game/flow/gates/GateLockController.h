@@ -54,7 +54,8 @@ protected:
     void UnlockWhenPaid();
     // A pooled unit from poolType flies from above the player up to a random height over the player, then
     // to point; landed, it goes back to its pool and landed runs.
-    void FlyUnit(Pools::Types poolType, Transform* point, float delay, bool randomTurn, std::function<void()> landed);
+    void FlyUnit(Pools::Types poolType, Transform* point, float delay, bool randomTurn,
+                 std::function<void()> landed);
 
     virtual void OnSaving(ObjectSaveData& record) = 0;
     virtual void OnLoading(const ObjectSaveData& record) = 0;

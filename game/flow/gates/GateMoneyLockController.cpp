@@ -31,7 +31,8 @@ void GateMoneyLockController::Start() {
 
 void GateMoneyLockController::RefreshText() {
     if (Text* text = amountOfMoneyLeftForUnlockText.Get())
-        text->text = std::to_string(std::clamp(unlockPrice - _currentMoneySpent, 0, std::max(unlockPrice, 0)));
+        text->text =
+            std::to_string(std::clamp(unlockPrice - _currentMoneySpent, 0, std::max(unlockPrice, 0)));
 }
 
 void GateMoneyLockController::Update() {
@@ -43,8 +44,8 @@ void GateMoneyLockController::Update() {
     }
     if (!_canSpendMoney) return;
     _timer += Time::deltaTime();
-    const int step = std::min({StepForHoldTime(_timer), unlockPrice - _currentMoneySpent,
-                               save->GetCurrentCurrencyAmount()});
+    const int step = std::min(
+        {StepForHoldTime(_timer), unlockPrice - _currentMoneySpent, save->GetCurrentCurrencyAmount()});
     if (step <= 0) return;
     SetShake(true);
     _currentMoneySpent = std::clamp(_currentMoneySpent + step, 0, std::max(unlockPrice, 0));

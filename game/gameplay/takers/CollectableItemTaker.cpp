@@ -18,7 +18,8 @@ void CollectableItemTaker::OnEnable() {
     _subscribedArea = playerInteractionArea;
     _subscribedArea->PlayerEnteredArea.Add(
         PlayerHandler(this, &CollectableItemTaker::OnPlayerEnteredInteractionArea));
-    _subscribedArea->PlayerExitedArea.Add(PlayerHandler(this, &CollectableItemTaker::OnPlayerExitedInteractionArea));
+    _subscribedArea->PlayerExitedArea.Add(
+        PlayerHandler(this, &CollectableItemTaker::OnPlayerExitedInteractionArea));
 }
 
 void CollectableItemTaker::OnDisable() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "game/gameplay/stack/CollectableStack.h"
 #include <vector>
+#include "game/gameplay/stack/CollectableStack.h"
 
 #include "game/gameplay/collectables/CollectableItemType.h"
 #include "game/gameplay/takers/CollectableTaker.h"

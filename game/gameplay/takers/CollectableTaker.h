@@ -20,9 +20,9 @@ public:
     static constexpr float riseMin = 5.0f;        // metres above the player the unit first flies to
     static constexpr float riseMax = 7.0f;
 
-    int amountNeed = 0;          // set by InitializeCollectableTake
-    int constantTakeAmount = 0;  // units per period; 0 or less: 1, 2, 3 by hold time
-    float takeFrequency = 0.1f;  // seconds between takes
+    int amountNeed = 0;                                // set by InitializeCollectableTake
+    int constantTakeAmount = 0;                        // units per period; 0 or less: 1, 2, 3 by hold time
+    float takeFrequency = 0.1f;                        // seconds between takes
     Ref<PlayerInteractionArea> playerInteractionArea;  // where the player must stand
     Ref<Transform> takePoint;                          // where the units fly to
     Ref<Text> remainingAmountText;                     // may be absent

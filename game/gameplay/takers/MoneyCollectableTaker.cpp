@@ -24,7 +24,8 @@ GameObject* MoneyCollectableTaker::GetCollectableObject() {
         Pools::Types::Money, player->transform().position() + Vector3(0.0f, unitSpawnHeight, 0.0f),
         Math::identity);
     // A picture of the payment: the magnet must not pay it back.
-    if (auto* item = unit ? unit->GetComponent<CollectableItem>() : nullptr) item->SetActiveState(false, 0.0f);
+    if (auto* item = unit ? unit->GetComponent<CollectableItem>() : nullptr)
+        item->SetActiveState(false, 0.0f);
     return unit;
 }
 

@@ -52,8 +52,10 @@ void BuildingUnlockController::OnEnable() {
     EventManager::Get<BuildingRevealed>().AddListener(this, &BuildingUnlockController::OnBuildingRevealed);
     if (playerInteractionArea) {
         _subscribedArea = playerInteractionArea;
-        _subscribedArea->PlayerEnteredArea.Add(PlayerHandler(this, &BuildingUnlockController::OnPlayerEnteredArea));
-        _subscribedArea->PlayerExitedArea.Add(PlayerHandler(this, &BuildingUnlockController::OnPlayerExitedArea));
+        _subscribedArea->PlayerEnteredArea.Add(
+            PlayerHandler(this, &BuildingUnlockController::OnPlayerEnteredArea));
+        _subscribedArea->PlayerExitedArea.Add(
+            PlayerHandler(this, &BuildingUnlockController::OnPlayerExitedArea));
     }
     const Ref<BuildingUnlockController> self(this);
     if (moneyTaker)
@@ -186,7 +188,8 @@ void BuildingUnlockController::FinishUnlock() {
 void BuildingUnlockController::RevealBuilding() {
     if (_unlockedBuilding) return;
     if (!buildingTemplate) {
-        Log::Error("BuildingUnlockController '" + gameObject().name + "': no building template; nothing built.");
+        Log::Error("BuildingUnlockController '" + gameObject().name +
+                   "': no building template; nothing built.");
         return;
     }
     Transform* parent = transform().parent();
@@ -205,7 +208,8 @@ void BuildingUnlockController::RevealBuilding() {
                    "' has no Building.");
     }
     if (auto* target = created.GetComponent<UpgradeTarget>())
-        target->InitializeUpgradeTarget(KindName(buildingIDToUnlock) + "_" + std::to_string(buildingSubID), false);
+        target->InitializeUpgradeTarget(KindName(buildingIDToUnlock) + "_" + std::to_string(buildingSubID),
+                                        false);
     created.transform().SetParent(parent, true);
     Destroy(holder);
 

@@ -33,12 +33,12 @@ public:
     BuildingID buildingIDToUnlock = BuildingID::Sale;
     int buildingSubID = 1;
     std::optional<Template> buildingTemplate;
-    Ref<GameObject> buildingSilhouette;                  // shown until the building exists
-    Ref<MoneyCollectableTaker> moneyTaker;               // may be absent
-    Ref<GenericPanelWithRewardedButton> unlockPanel;     // may be absent
-    Ref<PlayerInteractionArea> playerInteractionArea;    // may be absent
-    Ref<LockController> lockController;                  // the padlock; may be absent
-    Ref<GameObject> visualsHolder;                       // everything seen of the spot
+    Ref<GameObject> buildingSilhouette;                // shown until the building exists
+    Ref<MoneyCollectableTaker> moneyTaker;             // may be absent
+    Ref<GenericPanelWithRewardedButton> unlockPanel;   // may be absent
+    Ref<PlayerInteractionArea> playerInteractionArea;  // may be absent
+    Ref<LockController> lockController;                // the padlock; may be absent
+    Ref<GameObject> visualsHolder;                     // everything seen of the spot
 
     bool IsBuildingUnlocked() const { return _isBuildingUnlocked; }
     int CurrentMoneySpentAmount() const { return _currentMoneySpentAmount; }

@@ -27,7 +27,8 @@ void JunkBuilding::OnEnable() {
 
 void JunkBuilding::OnDisable() {
     if (_subscribedArea) {
-        _subscribedArea->PlayerEnteredArea.RemoveLast(PlayerHandler(this, &JunkBuilding::OnPlayerEnteredArea));
+        _subscribedArea->PlayerEnteredArea.RemoveLast(
+            PlayerHandler(this, &JunkBuilding::OnPlayerEnteredArea));
         _subscribedArea->PlayerExitedArea.RemoveLast(PlayerHandler(this, &JunkBuilding::OnPlayerExitedArea));
     }
     _subscribedArea = nullptr;

@@ -88,7 +88,8 @@ void MoneyThrower::Throw(CollectableItem& item) {
         physics->ActivatePhysics();
         if (Rigidbody* body = physics->CollectableRigidbody()) {
             const Vector3 forward = spawnPoint ? spawnPoint->forward() : transform().forward();
-            body->AddForce(forward * Random::Range(throwForceMinMax.x, throwForceMinMax.y), ForceMode::Impulse);
+            body->AddForce(forward * Random::Range(throwForceMinMax.x, throwForceMinMax.y),
+                           ForceMode::Impulse);
             body->AddTorque(Vector3(1.0f) * Random::Range(torqueAmountMinMax.x, torqueAmountMinMax.y),
                             ForceMode::Impulse);
         }
@@ -123,7 +124,8 @@ void MoneyThrower::CreateSavedMoneys(const std::vector<CollectableSaveDataWithTr
                                      bool useMoneyCalculator) {
     if (!PoolManager::Instance) {
         if (!moneys.empty())
-            Log::Error("MoneyThrower '" + gameObject().name + "': no PoolManager; the saved money is not restored.");
+            Log::Error("MoneyThrower '" + gameObject().name +
+                       "': no PoolManager; the saved money is not restored.");
         return;
     }
     for (const CollectableSaveDataWithTransformInfo& saved : moneys) {
@@ -131,8 +133,9 @@ void MoneyThrower::CreateSavedMoneys(const std::vector<CollectableSaveDataWithTr
         GameObject* object = PoolManager::Instance->Spawn(pool, moneyHolder.Get());
         CollectableItem* item = object ? object->GetComponent<CollectableItem>() : nullptr;
         if (!item) {
-            Log::Warning("MoneyThrower '" + gameObject().name + "': no item for a saved money record of pool " +
-                         Pools::GetTypeStr(pool) + "; skipped.");
+            Log::Warning("MoneyThrower '" + gameObject().name +
+                         "': no item for a saved money record of pool " + Pools::GetTypeStr(pool) +
+                         "; skipped.");
             if (object) PoolManager::Instance->Despawn(pool, *object);
             continue;
         }

@@ -16,9 +16,9 @@ class Transform;
 // Lives on the shredder's object.
 class MoneyThrower : public Behaviour {
 public:
-    Ref<Transform> spawnPoint;                      // where items appear; its forward is the throw
-    Vector2 throwForceMinMax{2.0f, 4.0f};           // least and most impulse
-    Vector2 torqueAmountMinMax{0.5f, 1.5f};         // least and most spin impulse, about (1, 1, 1)
+    Ref<Transform> spawnPoint;                       // where items appear; its forward is the throw
+    Vector2 throwForceMinMax{2.0f, 4.0f};            // least and most impulse
+    Vector2 torqueAmountMinMax{0.5f, 1.5f};          // least and most spin impulse, about (1, 1, 1)
     float moneyActivationDurationAfterThrow = 2.0f;  // seconds a thrown item cannot be collected
     float throwingFrequency = 0.1f;                  // seconds per thrown item
     Ref<Transform> moneyHolder;                      // parent of the thrown items

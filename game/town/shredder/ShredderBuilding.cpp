@@ -20,7 +20,8 @@ namespace {
 using PlayerHandler = Delegate<void(PlayerCharacter&)>;
 
 ShredderBuildingData Tuning() {
-    return GameDataManager::Instance ? GameDataManager::Instance->ShredderBuildingData() : ShredderBuildingData{};
+    return GameDataManager::Instance ? GameDataManager::Instance->ShredderBuildingData()
+                                     : ShredderBuildingData{};
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ void ShredderBuilding::OnEnable() {
     EventManager::Get<UpgradeApplied>().AddListener(this, &ShredderBuilding::OnUpgradeApplied);
     if (moneyCollectionArea) {
         _subscribedMoneyArea = moneyCollectionArea;
-        _subscribedMoneyArea->PlayerEnteredArea.Add(PlayerHandler(this, &ShredderBuilding::OnPlayerEnteredMoneyArea));
+        _subscribedMoneyArea->PlayerEnteredArea.Add(
+            PlayerHandler(this, &ShredderBuilding::OnPlayerEnteredMoneyArea));
     }
 }
 
@@ -59,9 +61,9 @@ void ShredderBuilding::CalculateAllBuildingValuesWithUpgrades() {
         return;
     }
     const ShredderBuildingData tuning = Tuning();
-    shreddingFrequency = Utility::GetUpgradedValue(UpgradeType::ShredderBuildingProcessSpeed,
-                                                   tuning.baseShreddingFrequency, tuning.minShreddingFrequency,
-                                                   *_upgradeTarget, true);
+    shreddingFrequency =
+        Utility::GetUpgradedValue(UpgradeType::ShredderBuildingProcessSpeed, tuning.baseShreddingFrequency,
+                                  tuning.minShreddingFrequency, *_upgradeTarget, true);
     _moneyAmountForEachJunk = static_cast<int>(Utility::GetUpgradedValue(
         UpgradeType::ShredderBuildingJunkValue, static_cast<float>(tuning.minJunkValue),
         static_cast<float>(tuning.maxJunkValue), *_upgradeTarget, true));

@@ -20,8 +20,8 @@ public:
 
     float shreddingFrequency = 4.0f;  // seconds per batch, from the processing-speed upgrade
     Ref<::MoneyThrower> moneyThrower;
-    Ref<GameObject> moneyMaxIndicator;                  // the full sign; may be absent
-    Ref<PlayerInteractionArea> moneyCollectionArea;     // where the thrown money lands
+    Ref<GameObject> moneyMaxIndicator;               // the full sign; may be absent
+    Ref<PlayerInteractionArea> moneyCollectionArea;  // where the thrown money lands
 
     float ShreddingTimer() const { return _shreddingTimer; }
     int MoneyAmountForEachJunk() const { return _moneyAmountForEachJunk; }
@@ -34,7 +34,7 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override;   // the upgrade event and the money area's entry
+    void OnEnable() override;  // the upgrade event and the money area's entry
     void Start() override;
     void OnDisable() override;
     void Update() override;

@@ -27,8 +27,8 @@ void ShredderBuildingSaveController::Save() {
     // The tank has not taken the fetched record yet: its empty state now would replace the stored one.
     if (buildingSaveData && !_tankController->IsSetUp()) return;
     buildingSaveData = std::make_shared<ShredderBuildingSaveData>(
-        _shredderBuilding->BuildingID(), _shredderBuilding->BuildingSubID(), _tankController->GetTankItemsSaveData(),
-        _moneyThrower->GetSpawnedMoneySaveData());
+        _shredderBuilding->BuildingID(), _shredderBuilding->BuildingSubID(),
+        _tankController->GetTankItemsSaveData(), _moneyThrower->GetSpawnedMoneySaveData());
 }
 
 void ShredderBuildingSaveController::Load() {
@@ -39,7 +39,8 @@ void ShredderBuildingSaveController::Load() {
         return;
     }
     if (!SaveManager::Instance) {
-        Log::Warning("ShredderBuildingSaveController '" + gameObject().name + "': no SaveManager; nothing loaded.");
+        Log::Warning("ShredderBuildingSaveController '" + gameObject().name +
+                     "': no SaveManager; nothing loaded.");
         return;
     }
     auto found = SaveManager::Instance->GetBuildingSaveDataByBuildingID(_shredderBuilding->BuildingID(),

@@ -89,7 +89,8 @@ void ShredderBuildingTankController::OnEnable() {
 }
 
 void ShredderBuildingTankController::OnDisable() {
-    EventManager::Get<UpgradeApplied>().RemoveListener(this, &ShredderBuildingTankController::OnUpgradeApplied);
+    EventManager::Get<UpgradeApplied>().RemoveListener(this,
+                                                       &ShredderBuildingTankController::OnUpgradeApplied);
     if (_subscribedArea)
         _subscribedArea->PlayerEnteredArea.RemoveLast(
             PlayerHandler(this, &ShredderBuildingTankController::OnPlayerEnteredArea));
@@ -114,7 +115,8 @@ bool ShredderBuildingTankController::IsLoadPending() const {
 void ShredderBuildingTankController::Update() {
     Prune();
     const SaveManager* save = SaveManager::Instance.Get();
-    const PlayerCharacter* player = playerInteractionArea ? playerInteractionArea->PlayerCharacter() : nullptr;
+    const PlayerCharacter* player =
+        playerInteractionArea ? playerInteractionArea->PlayerCharacter() : nullptr;
     if (player && save && save->GetCurrentJunkAmount() > 0) {
         _timer += Time::deltaTime();
         if (_timer >= gatheringFrequency) {
@@ -136,9 +138,9 @@ void ShredderBuildingTankController::TakeJunk(const PlayerCharacter& player) {
     EventManager::Get<JunkRemoved>().Execute();
     if (kind == JunkID::None || !PoolManager::Instance) return;
 
-    GameObject* object =
-        PoolManager::Instance->Spawn(Pools::Types::Junk, player.transform().position() + Vector3(0.0f, spawnHeight, 0.0f),
-                                     Utility::GetRandomRotation());
+    GameObject* object = PoolManager::Instance->Spawn(
+        Pools::Types::Junk, player.transform().position() + Vector3(0.0f, spawnHeight, 0.0f),
+        Utility::GetRandomRotation());
     CollectableItem* item = object ? object->GetComponent<CollectableItem>() : nullptr;
     if (!item) {
         Log::Error("ShredderBuildingTankController '" + gameObject().name + "': the Junk pool gave no item.");
@@ -160,7 +162,8 @@ void ShredderBuildingTankController::TakeJunk(const PlayerCharacter& player) {
     const Ref<ShredderBuildingTankController> self(this);
     const Ref<CollectableItem> jumping(*item);
     Sequence jump = Tweens::NewSequence();
-    jump.Append(Tweens::Jump(model, target, target.y + 0.1f, 1, jumpSpeed).SetSpeedBased().SetEase(Ease::Linear));
+    jump.Append(
+        Tweens::Jump(model, target, target.y + 0.1f, 1, jumpSpeed).SetSpeedBased().SetEase(Ease::Linear));
     jump.Join(Tweens::Scale(model, 1.0f, scaleSpeed).SetSpeedBased().SetEase(Ease::Linear));
     jump.OnComplete([self, jumping] {
         if (!self || !jumping) return;
@@ -205,7 +208,8 @@ bool ShredderBuildingTankController::DespawnTankItems() {
     return true;
 }
 
-std::vector<CollectableSaveDataWithTransformInfo> ShredderBuildingTankController::GetTankItemsSaveData() const {
+std::vector<CollectableSaveDataWithTransformInfo> ShredderBuildingTankController::GetTankItemsSaveData()
+    const {
     std::vector<CollectableSaveDataWithTransformInfo> records;
     const auto add = [&](const std::vector<Ref<CollectableItem>>& list) {
         for (const Ref<CollectableItem>& item : list) {
@@ -233,14 +237,16 @@ void ShredderBuildingTankController::CalculateTankSizeWithUpgrade() {
             ? GameUpgradesManager::Instance->GetUpgradeByUpgradeType(UpgradeType::ShredderBuildingCapacity)
             : nullptr;
     if (!upgrade) return;
-    const Vector3 maxSize = GameDataManager::Instance ? GameDataManager::Instance->ShredderBuildingData().tankMaxSize
-                                                      : ShredderBuildingData{}.tankMaxSize;
+    const Vector3 maxSize = GameDataManager::Instance
+                                ? GameDataManager::Instance->ShredderBuildingData().tankMaxSize
+                                : ShredderBuildingData{}.tankMaxSize;
     const Vector3 initial = _initialTankScale;
     if (!upgrade->upgradeValues.empty()) {
-        tankTransform->SetLocalScale(Vector3(
-            initial.x,
-            Utility::GetUpgradedValue(UpgradeType::ShredderBuildingCapacity, initial.y, maxSize.y, *_upgradeTarget, true),
-            initial.z));
+        tankTransform->SetLocalScale(
+            Vector3(initial.x,
+                    Utility::GetUpgradedValue(UpgradeType::ShredderBuildingCapacity, initial.y, maxSize.y,
+                                              *_upgradeTarget, true),
+                    initial.z));
         return;
     }
     if (upgrade->maxLevel <= 0) return;
@@ -306,8 +312,10 @@ void ShredderBuildingTankController::ApplyRecord() {
                 item->SetActiveState(false, 0.0f);
                 item->CollectableItemData().SetValue(saved.collectableItemData.value);
                 item->CollectableItemData().junkID = saved.collectableItemData.junkID;
-                if (auto* junk = object->GetComponent<Junk>()) junk->SetJunkID(saved.collectableItemData.junkID);
-                if (auto* physics = object->GetComponent<CollectablePhysicsController>()) physics->ActivatePhysics();
+                if (auto* junk = object->GetComponent<Junk>())
+                    junk->SetJunkID(saved.collectableItemData.junkID);
+                if (auto* physics = object->GetComponent<CollectablePhysicsController>())
+                    physics->ActivatePhysics();
                 _collectableItemsInTank.emplace_back(*item);
             }
         }

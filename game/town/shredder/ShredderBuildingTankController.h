@@ -26,8 +26,8 @@ class UpgradeTarget;
 // body grows with the capacity upgrade. Lives on the shredder's object.
 class ShredderBuildingTankController : public Behaviour {
 public:
-    static constexpr float jumpSpeed = 0.5f;   // speed-based jump into the tank
-    static constexpr float scaleSpeed = 0.25f;  // speed-based growth of the model from nothing
+    static constexpr float jumpSpeed = 0.5f;     // speed-based jump into the tank
+    static constexpr float scaleSpeed = 0.25f;   // speed-based growth of the model from nothing
     static constexpr float spawnHeight = 0.25f;  // above the player's position
 
     Ref<Transform> topPoint;                                               // centre of the tank's opening

@@ -8,14 +8,16 @@
 void GenericPanelWithRewardedButton::OnEnable() {
     if (rewardedButton) {
         _subscribedButton = rewardedButton;
-        _subscribedButton->onClick.AddListener(this, &GenericPanelWithRewardedButton::OnRewardedButtonClicked);
+        _subscribedButton->onClick.AddListener(this,
+                                               &GenericPanelWithRewardedButton::OnRewardedButtonClicked);
     }
     ApplyConnectivityRule();
 }
 
 void GenericPanelWithRewardedButton::OnDisable() {
     if (_subscribedButton)
-        _subscribedButton->onClick.RemoveListener(this, &GenericPanelWithRewardedButton::OnRewardedButtonClicked);
+        _subscribedButton->onClick.RemoveListener(this,
+                                                  &GenericPanelWithRewardedButton::OnRewardedButtonClicked);
     _subscribedButton = nullptr;
 }
 

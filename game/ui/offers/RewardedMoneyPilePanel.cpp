@@ -21,7 +21,8 @@ void RewardedMoneyPilePanel::OnEnable() {
 }
 
 void RewardedMoneyPilePanel::OnDisable() {
-    if (_subscribedButton) _subscribedButton->onClick.RemoveListener(this, &RewardedMoneyPilePanel::OnGetMoneyClicked);
+    if (_subscribedButton)
+        _subscribedButton->onClick.RemoveListener(this, &RewardedMoneyPilePanel::OnGetMoneyClicked);
     _subscribedButton = nullptr;
 }
 

@@ -63,8 +63,8 @@ TEST(DigSiteLevels, OrderHasFiveLevelsGettingHarderWithEveryBuriedKind) {
 }
 
 // Every level as built: its grounds are its dig areas with their hardness, the grounds, the buried items
-// and the gate are pre-placed objects of the level's scope under guids unique across all levels (so a restart finds
-// each one again), and each buried item lies under its ground, watching it.
+// and the gate are pre-placed objects of the level's scope under guids unique across all levels (so a restart
+// finds each one again), and each buried item lies under its ground, watching it.
 TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
     std::set<std::string> guids;
     for (const DigSiteLevel& plot : DigSiteLevels::All()) {

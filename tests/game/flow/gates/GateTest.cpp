@@ -66,8 +66,7 @@ float HingeYaw(const Transform& hinge) {
 
 struct EventCount {
     int count = 0;
-    ScopedConnection connection =
-        EventManager::Get<GateUnlocked>().Connect(+[] { ++current->count; });
+    ScopedConnection connection = EventManager::Get<GateUnlocked>().Connect(+[] { ++current->count; });
     EventCount() { current = this; }
     ~EventCount() { current = nullptr; }
     static inline EventCount* current = nullptr;
@@ -81,9 +80,11 @@ void ExpectTheGateToOpen(PlaySession& session, GateLockController& lock) {
     const long long unlocked = session.frameCount();
     EXPECT_TRUE(lock.nonWalkableArea->activeSelf());
     EXPECT_FALSE(gate.IsDoorOpen());
-    ASSERT_TRUE(RunUntil(session, [&] { return gate.IsDoorOpen(); }, 1.5));
+    ASSERT_TRUE(RunUntil(
+        session, [&] { return gate.IsDoorOpen(); }, 1.5));
     EXPECT_NEAR(session.frameCount() - unlocked, 60, 2);
-    ASSERT_TRUE(RunUntil(session, [&] { return !lock.nonWalkableArea->activeSelf(); }, 1.0));
+    ASSERT_TRUE(RunUntil(
+        session, [&] { return !lock.nonWalkableArea->activeSelf(); }, 1.0));
     EXPECT_NEAR(session.frameCount() - unlocked, 90, 2);
     EXPECT_FALSE(lock.gateLock->gameObject().activeSelf());
     RunFor(session, 0.7);
@@ -123,21 +124,26 @@ TEST(Gates, AKeyGateTakesTheKeysItNeedsAndOpensAsTheLastLands) {
         ASSERT_TRUE(session.Start()) << session.error();
         RunFor(session, 1.0);
         auto* lock = First<GateKeyLockController>();
-        ASSERT_NE(lock, nullptr) << "key gates on this save " << SaveManager::Instance->state.levelCounter << " "
-                                 << SaveManager::Instance->state.lastLevelID << " "
-                                 << (LevelManager::Instance->CurrentLevel() ? LevelManager::Instance->CurrentLevel()->LevelID() : -1)
-                                 << " " << SaveManager::Instance->state.gateUnlockedWithKey << " " << All<Gate>().size();
+        ASSERT_NE(lock, nullptr) << "key gates on this save " << SaveManager::Instance->state.levelCounter
+                                 << " " << SaveManager::Instance->state.lastLevelID << " "
+                                 << (LevelManager::Instance->CurrentLevel()
+                                         ? LevelManager::Instance->CurrentLevel()->LevelID()
+                                         : -1)
+                                 << " " << SaveManager::Instance->state.gateUnlockedWithKey << " "
+                                 << All<Gate>().size();
         lock->unlockGateKeyAmount = 3;
         lock->SetAmountOfGateKeyForUnlockText();
         EXPECT_EQ(LockText(*lock).text, "0/3");
         EXPECT_EQ(PathIntoTheFencedArea(), NavMeshPathStatus::PathPartial) << "fenced while locked";
 
         Teleport(lock->playerInteractionArea->transform().position());
-        ASSERT_TRUE(RunUntil(session, [] { return SaveManager::Instance->GetGateKeyAmount() < 5; }, 1.0));
+        ASSERT_TRUE(RunUntil(
+            session, [] { return SaveManager::Instance->GetGateKeyAmount() < 5; }, 1.0));
         const long long given = session.frameCount();
         EXPECT_EQ(SaveManager::Instance->GetGateKeyAmount(), 2);
         EXPECT_EQ(LockText(*lock).text, "3/3");
-        ASSERT_TRUE(RunUntil(session, [&] { return lock->IsUnlocked(); }, 3.0));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return lock->IsUnlocked(); }, 3.0));
         // The third key waits 0.5 s, then flies its two half-second legs.
         EXPECT_NEAR(session.frameCount() - given, 90, 3);
         EXPECT_EQ(unlocks.count, 1);
@@ -172,7 +178,8 @@ TEST(Gates, AKeyGateWaitsForMoreKeysAndASaveWithTheLastKeyInTheAirComesBackOpen)
         SaveManager::Instance->IncreaseCollectedGateKeyAmount();
         SaveManager::Instance->IncreaseCollectedGateKeyAmount();
         Teleport(lock->playerInteractionArea->transform().position());
-        ASSERT_TRUE(RunUntil(session, [] { return SaveManager::Instance->GetGateKeyAmount() == 0; }, 1.0));
+        ASSERT_TRUE(RunUntil(
+            session, [] { return SaveManager::Instance->GetGateKeyAmount() == 0; }, 1.0));
         EXPECT_EQ(LockText(*lock).text, "3/3");
         session.SaveNow();
         EXPECT_FALSE(lock->IsUnlocked()) << "decided as the last key lands";
@@ -193,8 +200,15 @@ TEST(Gates, AKeyGateWaitsForMoreKeysAndASaveWithTheLastKeyInTheAirComesBackOpen)
 // to 3 s, 8 beyond), lowered to what is still needed and to what the player holds; it opens as the
 // first coin lands after the price is reached, never in the frame that paid it.
 TEST(Gates, AMoneyGatePaysByHoldTimeWithinWhatIsNeededAndHeld) {
-    for (const auto& [seconds, step] : std::vector<std::pair<float, int>>{
-             {0.1f, 1}, {0.5f, 1}, {0.6f, 2}, {1.0f, 2}, {1.5f, 3}, {2.0f, 3}, {2.5f, 5}, {3.0f, 5}, {3.1f, 8}})
+    for (const auto& [seconds, step] : std::vector<std::pair<float, int>>{{0.1f, 1},
+                                                                          {0.5f, 1},
+                                                                          {0.6f, 2},
+                                                                          {1.0f, 2},
+                                                                          {1.5f, 3},
+                                                                          {2.0f, 3},
+                                                                          {2.5f, 5},
+                                                                          {3.0f, 5},
+                                                                          {3.1f, 8}})
         EXPECT_EQ(GateMoneyLockController::StepForHoldTime(seconds), step) << seconds;
 
     TempDataDir data("gate-money");
@@ -230,10 +244,12 @@ TEST(Gates, AMoneyGatePaysByHoldTimeWithinWhatIsNeededAndHeld) {
 
         // 10 still needed: the last step is lowered to it, and the lock waits for a coin to land.
         SaveManager::Instance->IncreaseCurrentCurrencyAmount(100);
-        ASSERT_TRUE(RunUntil(session, [&] { return lock->CurrentMoneySpent() == 600; }, 1.0));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return lock->CurrentMoneySpent() == 600; }, 1.0));
         EXPECT_EQ(SaveManager::Instance->GetCurrentCurrencyAmount(), 90);
         EXPECT_FALSE(lock->IsUnlocked());
-        ASSERT_TRUE(RunUntil(session, [&] { return lock->IsUnlocked(); }, 1.5));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return lock->IsUnlocked(); }, 1.5));
         EXPECT_EQ(SaveManager::Instance->GetCurrentCurrencyAmount(), 90);
         ExpectTheGateToOpen(session, *lock);
         Park();

@@ -134,8 +134,8 @@ TEST(CollectableTaker, AnItemTakerTakesWhatWasListedAndStillStacked) {
     dirt.itemType = CollectableItemType::Dirt;
     dirt.poolType = Pools::Types::Dirt;
     const auto give = [&](int count) {
-        CollectableItemsCreator().CreateItems(std::vector<CollectableItemData>(static_cast<std::size_t>(count), dirt),
-                                              stack);
+        CollectableItemsCreator().CreateItems(
+            std::vector<CollectableItemData>(static_cast<std::size_t>(count), dirt), stack);
     };
     give(3);
     scene.engine.Step();

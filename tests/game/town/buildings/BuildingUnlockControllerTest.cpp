@@ -42,12 +42,14 @@ void GiveDirt(int count) {
     dirt.itemType = CollectableItemType::Dirt;
     dirt.poolType = Pools::Types::Dirt;
     dirt.value = 1;
-    CollectableItemsCreator().CreateItems(std::vector<CollectableItemData>(static_cast<std::size_t>(count), dirt),
-                                          *Player().GetComponent<PlayerStackController>()->CollectableStack());
+    CollectableItemsCreator().CreateItems(
+        std::vector<CollectableItemData>(static_cast<std::size_t>(count), dirt),
+        *Player().GetComponent<PlayerStackController>()->CollectableStack());
 }
 
 SiftingBuilding* SecondSifting() {
-    return dynamic_cast<SiftingBuilding*>(TownController::Instance->GetBuildingByBuildingID(BuildingID::Sifting, 1));
+    return dynamic_cast<SiftingBuilding*>(
+        TownController::Instance->GetBuildingByBuildingID(BuildingID::Sifting, 1));
 }
 
 }  // namespace
@@ -102,9 +104,12 @@ TEST(BuildingUnlock, ASpotPaidUnitByUnitGivesTheSecondBuildingWhichOutlivesResta
         EXPECT_EQ(spot.moneyTaker->remainingAmountText->text, std::to_string(price - spent));
 
         Teleport(spot.playerInteractionArea->transform().position());
-        ASSERT_TRUE(RunUntil(session, [&] { return spot.IsBuildingUnlocked(); }, 90.0));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return spot.IsBuildingUnlocked(); }, 90.0));
         EXPECT_EQ(Money(), 5000 - price);
-        ASSERT_TRUE(RunUntil(session, [&] { return spot.UnlockedBuilding() != nullptr; }, 3.0)) << "padlock opening";
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return spot.UnlockedBuilding() != nullptr; }, 3.0))
+            << "padlock opening";
         SiftingBuilding* second = SecondSifting();
         ASSERT_NE(second, nullptr);
         EXPECT_EQ(static_cast<Building*>(second), spot.UnlockedBuilding());
@@ -115,7 +120,8 @@ TEST(BuildingUnlock, ASpotPaidUnitByUnitGivesTheSecondBuildingWhichOutlivesResta
         RunFor(session, 0.5);
         GiveDirt(3);
         Teleport(second->SiftingBuildingTankController()->playerInteractionArea->transform().position());
-        EXPECT_TRUE(RunUntil(session, [&] { return second->CollectableStack()->ItemCount() >= 2; }, 10.0));
+        EXPECT_TRUE(RunUntil(
+            session, [&] { return second->CollectableStack()->ItemCount() >= 2; }, 10.0));
         Park();
         RunFor(session, 3.0);
     }

@@ -34,7 +34,8 @@ Shredder RevealedShredder() {
 }
 
 std::string JunkCounter() {
-    const auto* counter = UIManager::Instance->gamePanel->GetCurrencyAmountHolder(CurrencyAmountHolderID::Junk);
+    const auto* counter =
+        UIManager::Instance->gamePanel->GetCurrencyAmountHolder(CurrencyAmountHolderID::Junk);
     return counter->currencyAmountText->text;
 }
 
@@ -55,7 +56,8 @@ std::vector<CollectableItem*> ThrownMoney(const MoneyThrower& thrower) {
 // The player drops what junk he holds at the tank and walks off once the saved list is empty.
 void DropJunk(PlaySession& session, const Shredder& shredder) {
     Teleport(shredder.tank.playerInteractionArea->transform().position());
-    RunUntil(session, [] { return SaveManager::Instance->GetCurrentJunkAmount() == 0; }, 3.0);
+    RunUntil(
+        session, [] { return SaveManager::Instance->GetCurrentJunkAmount() == 0; }, 3.0);
     Park();
 }
 
@@ -63,8 +65,8 @@ void DropJunk(PlaySession& session, const Shredder& shredder) {
 
 // Three junk entries go into the tank last first, the HUD counting down 3, 2, 1, 0 a tenth of a second
 // apart; once the models have landed, one shredding period later the batch comes out as money worth 10
-// (one note), which the player cannot pick up for two seconds; less than a batch waits in the tank. A restart brings back the models lying
-// in the tank and the money lying on the ground, the money collectable at once.
+// (one note), which the player cannot pick up for two seconds; less than a batch waits in the tank. A restart
+// brings back the models lying in the tank and the money lying on the ground, the money collectable at once.
 TEST(ShredderBuilding, JunkGoesInLastFirstAndComesOutAsMoneyWhichOutlivesARestart) {
     TempDataDir data("shredder");
     {
@@ -92,14 +94,22 @@ TEST(ShredderBuilding, JunkGoesInLastFirstAndComesOutAsMoneyWhichOutlivesARestar
         ASSERT_EQ(frames.size(), 3u);
         EXPECT_NEAR(frames[1] - frames[0], 6, 1);
         EXPECT_NEAR(frames[2] - frames[1], 6, 1);
-        EXPECT_EQ(TankKinds(shredder.tank), (std::vector<JunkID>{JunkID::Barrel, JunkID::Tire, JunkID::Bottle}));
+        EXPECT_EQ(TankKinds(shredder.tank),
+                  (std::vector<JunkID>{JunkID::Barrel, JunkID::Tire, JunkID::Bottle}));
 
         // The period runs from the first landing (the tank is no longer empty): the built-in 4 s with no
         // upgrade bought, then one throwing step.
-        ASSERT_TRUE(RunUntil(session, [&] { return shredder.tank.JunkCountInTank() > 0; }, 15.0));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return shredder.tank.JunkCountInTank() > 0; }, 15.0));
         const long long firstLanded = session.frameCount();
-        ASSERT_TRUE(RunUntil(session, [&] { return shredder.tank.JunkCountInTank() == 3; }, 2.0));
-        ASSERT_TRUE(RunUntil(session, [&] { return shredder.thrower.SpawnedMoneyAmount() == 1; }, 6.0));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return shredder.tank.JunkCountInTank() == 3; }, 2.0));
+        // Shredded, its money waits a throwing step in the queue, and a save then keeps it.
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return shredder.thrower.QueuedMoneyAmount() == 1; }, 6.0));
+        EXPECT_EQ(shredder.thrower.GetSpawnedMoneySaveData().size(), 1u);
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return shredder.thrower.SpawnedMoneyAmount() == 1; }, 1.0));
         EXPECT_NEAR(static_cast<double>(session.frameCount() - firstLanded) / 60.0, 4.1, 0.05);
         EXPECT_EQ(shredder.tank.JunkCountInTank(), 0);
         const std::vector<CollectableItem*> thrown = ThrownMoney(shredder.thrower);
@@ -107,7 +117,8 @@ TEST(ShredderBuilding, JunkGoesInLastFirstAndComesOutAsMoneyWhichOutlivesARestar
         EXPECT_EQ(thrown[0]->CollectableItemData().value, 10);
         EXPECT_FALSE(thrown[0]->IsActive());
         const long long throwFrame = session.frameCount();
-        ASSERT_TRUE(RunUntil(session, [&] { return thrown[0]->IsActive(); }, 3.0));
+        ASSERT_TRUE(RunUntil(
+            session, [&] { return thrown[0]->IsActive(); }, 3.0));
         EXPECT_NEAR(session.frameCount() - throwFrame, 120, 2);
 
         // Less than a batch waits in the tank.
@@ -132,7 +143,8 @@ TEST(ShredderBuilding, JunkGoesInLastFirstAndComesOutAsMoneyWhichOutlivesARestar
 
     const int money = SaveManager::Instance->GetCurrentCurrencyAmount();
     Teleport(shredder.building.moneyCollectionArea->transform().position());
-    EXPECT_TRUE(RunUntil(session, [&] { return SaveManager::Instance->GetCurrentCurrencyAmount() == money + 10; }, 2.0));
+    EXPECT_TRUE(RunUntil(
+        session, [&] { return SaveManager::Instance->GetCurrentCurrencyAmount() == money + 10; }, 2.0));
     EXPECT_EQ(shredder.thrower.SpawnedMoneyAmount(), 0);
 }
 
@@ -153,7 +165,8 @@ TEST(ShredderBuilding, AtTheMoneyMaximumShreddingWaitsUntilThePlayerCollects) {
     note.poolType = Pools::Types::Money;
     note.value = 1;
     for (int i = 0; i < 99; ++i)
-        lying.emplace_back(Vector3(-6.0f + 0.3f * static_cast<float>(i % 10), 0.1f, -3.0f - 0.3f * static_cast<float>(i / 10)),
+        lying.emplace_back(Vector3(-6.0f + 0.3f * static_cast<float>(i % 10), 0.1f,
+                                   -3.0f - 0.3f * static_cast<float>(i / 10)),
                            Math::identity, note);
     shredder.thrower.CreateSavedMoneys(lying, true);
     ASSERT_EQ(shredder.thrower.SpawnedMoneyAmount(), 99);
@@ -162,14 +175,16 @@ TEST(ShredderBuilding, AtTheMoneyMaximumShreddingWaitsUntilThePlayerCollects) {
 
     GiveJunk({JunkID::Tire, JunkID::Tire, JunkID::Tire});
     DropJunk(session, shredder);
-    ASSERT_TRUE(RunUntil(session, [&] { return shredder.thrower.SpawnedMoneyAmount() == 100; }, 20.0));
+    ASSERT_TRUE(RunUntil(
+        session, [&] { return shredder.thrower.SpawnedMoneyAmount() == 100; }, 20.0));
     RunFor(session, 0.1);
     EXPECT_TRUE(shredder.building.moneyMaxIndicator->activeSelf());
     EXPECT_FALSE(shredder.tank.CanMoveShredders());
 
     GiveJunk({JunkID::Barrel, JunkID::Barrel, JunkID::Barrel});
     DropJunk(session, shredder);
-    ASSERT_TRUE(RunUntil(session, [&] { return shredder.tank.JunkCountInTank() == 3; }, 15.0));
+    ASSERT_TRUE(RunUntil(
+        session, [&] { return shredder.tank.JunkCountInTank() == 3; }, 15.0));
     RunFor(session, 6.0);
     EXPECT_EQ(shredder.tank.JunkCountInTank(), 3) << "shredded while full";
     EXPECT_EQ(shredder.building.ShreddingTimer(), 0.0f);
@@ -178,6 +193,8 @@ TEST(ShredderBuilding, AtTheMoneyMaximumShreddingWaitsUntilThePlayerCollects) {
     RunFor(session, 0.1);
     EXPECT_FALSE(shredder.building.moneyMaxIndicator->activeSelf());
     EXPECT_TRUE(shredder.tank.CanMoveShredders());
-    EXPECT_TRUE(RunUntil(session, [&] { return shredder.tank.JunkCountInTank() == 0; }, 5.0));
-    EXPECT_TRUE(RunUntil(session, [&] { return shredder.thrower.SpawnedMoneyAmount() == 100; }, 1.0));
+    EXPECT_TRUE(RunUntil(
+        session, [&] { return shredder.tank.JunkCountInTank() == 0; }, 5.0));
+    EXPECT_TRUE(RunUntil(
+        session, [&] { return shredder.thrower.SpawnedMoneyAmount() == 100; }, 1.0));
 }
