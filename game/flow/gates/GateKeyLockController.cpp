@@ -2,19 +2,12 @@
 
 #include <algorithm>
 #include <string>
-#include <variant>
 
-#include "game/framework/save/ObjectSaveData.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
-
-namespace {
-constexpr const char* unlockedKey = "isUnlocked";
-constexpr const char* keysKey = "currentGateKeyAmount";
-}  // namespace
 
 void GateKeyLockController::Start() {
     SetAmountOfGateKeyForUnlockText();
@@ -61,26 +54,10 @@ void GateKeyLockController::OnGateKeyLanded() {
     if (!_isUnlocked && _keysInFlight == 0 && _currentGateKeyAmount >= unlockGateKeyAmount) UnlockWhenPaid();
 }
 
-void GateKeyLockController::OnSaving(ObjectSaveData& record) {
-    record.SetGenericValue(unlockedKey, _isUnlocked);
-    record.SetGenericValue(keysKey, _currentGateKeyAmount);
-}
-
-void GateKeyLockController::OnLoading(const ObjectSaveData& record) {
-    const auto* unlocked = record.GetValueByKey(unlockedKey);
-    if (!unlocked) return;
-    const bool* flag = std::get_if<bool>(unlocked);
-    if (flag && *flag) {
-        UnlockActions(false);
-        return;
-    }
-    if (const auto* keys = record.GetValueByKey(keysKey)) {
-        if (const int* given = std::get_if<int>(keys)) _currentGateKeyAmount = std::max(*given, 0);
-    }
+bool GateKeyLockController::RestorePaid(int paid) {
+    _currentGateKeyAmount = paid;
     SetAmountOfGateKeyForUnlockText();
     // Saved while the last keys were still in the air: they were given, so the lock is open.
-    if (_currentGateKeyAmount >= unlockGateKeyAmount) {
-        _canSendGateKey = false;
-        UnlockActions(false);
-    }
+    _canSendGateKey = _currentGateKeyAmount < unlockGateKeyAmount;
+    return !_canSendGateKey;
 }

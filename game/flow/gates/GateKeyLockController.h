@@ -23,8 +23,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnSaving(ObjectSaveData& record) override;
-    void OnLoading(const ObjectSaveData& record) override;
+    std::string_view PaidKey() const override { return "currentGateKeyAmount"; }
+    int PaidAmount() const override { return _currentGateKeyAmount; }
+    bool RestorePaid(int paid) override;
 
 private:
     void CreateAndAnimateGateKey(int amount);

@@ -1,5 +1,8 @@
 #include "game/flow/gates/GateLockController.h"
 
+#include <algorithm>
+#include <variant>
+
 #include "game/flow/gates/GateLock.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
@@ -22,6 +25,25 @@ void GateLockController::Awake() {
         _savable->Saving.Add(SavableObject::SavingHandler(this, &GateLockController::OnSaving));
         _savable->Loading.Add(SavableObject::LoadingHandler(this, &GateLockController::OnLoading));
     }
+}
+
+void GateLockController::OnSaving(ObjectSaveData& record) {
+    record.SetGenericValue("isUnlocked", _isUnlocked);
+    record.SetGenericValue(PaidKey(), PaidAmount());
+}
+
+void GateLockController::OnLoading(const ObjectSaveData& record) {
+    const auto* unlocked = record.GetValueByKey("isUnlocked");
+    if (!unlocked) return;
+    const bool* flag = std::get_if<bool>(unlocked);
+    if (flag && *flag) {
+        UnlockActions(false);
+        return;
+    }
+    int paid = 0;
+    if (const auto* saved = record.GetValueByKey(PaidKey()))
+        if (const int* amount = std::get_if<int>(saved)) paid = std::max(*amount, 0);
+    if (RestorePaid(paid)) UnlockActions(false);
 }
 
 void GateLockController::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string_view>
 
 #include "game/framework/events/MulticastDelegate.h"
 #include "game/framework/pool/PoolTypes.h"
@@ -57,12 +58,18 @@ protected:
     void FlyUnit(Pools::Types poolType, Transform* point, float delay, bool randomTurn,
                  std::function<void()> landed);
 
-    virtual void OnSaving(ObjectSaveData& record) = 0;
-    virtual void OnLoading(const ObjectSaveData& record) = 0;
+    // The kind's paid amount under its own key, and its restore; RestorePaid says whether all is paid.
+    virtual std::string_view PaidKey() const = 0;
+    virtual int PaidAmount() const = 0;
+    virtual bool RestorePaid(int paid) = 0;
 
     bool _isUnlocked = false;
 
 private:
+    // "isUnlocked" and the paid amount. A lock saved unlocked, or with everything paid while the last
+    // units were still in the air, comes back unlocked without its animation.
+    void OnSaving(ObjectSaveData& record);
+    void OnLoading(const ObjectSaveData& record);
     Routine WaitAndDisableLock();
     void DisableLockAndBarrier();
 

@@ -2,20 +2,13 @@
 
 #include <algorithm>
 #include <string>
-#include <variant>
 
-#include "game/framework/save/ObjectSaveData.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
-
-namespace {
-constexpr const char* unlockedKey = "isUnlocked";
-constexpr const char* moneySpentKey = "moneySpent";
-}  // namespace
 
 int GateMoneyLockController::StepForHoldTime(float seconds) {
     if (seconds <= 0.5f) return 1;
@@ -64,26 +57,10 @@ void GateMoneyLockController::OnCoinLanded() {
     if (!_isUnlocked && _currentMoneySpent >= unlockPrice) UnlockWhenPaid();
 }
 
-void GateMoneyLockController::OnSaving(ObjectSaveData& record) {
-    record.SetGenericValue(unlockedKey, _isUnlocked);
-    record.SetGenericValue(moneySpentKey, _currentMoneySpent);
-}
-
-void GateMoneyLockController::OnLoading(const ObjectSaveData& record) {
-    const auto* unlocked = record.GetValueByKey(unlockedKey);
-    if (!unlocked) return;
-    const bool* flag = std::get_if<bool>(unlocked);
-    if (flag && *flag) {
-        UnlockActions(false);
-        return;
-    }
-    if (const auto* spent = record.GetValueByKey(moneySpentKey)) {
-        if (const int* amount = std::get_if<int>(spent)) _currentMoneySpent = std::max(*amount, 0);
-    }
+bool GateMoneyLockController::RestorePaid(int paid) {
+    _currentMoneySpent = paid;
     RefreshText();
     // Saved while the last coins were still in the air: the price was paid, so the lock is open.
-    if (_currentMoneySpent >= unlockPrice) {
-        _canSpendMoney = false;
-        UnlockActions(false);
-    }
+    _canSpendMoney = _currentMoneySpent < unlockPrice;
+    return !_canSpendMoney;
 }

@@ -22,8 +22,9 @@ public:
 protected:
     void Start() override;
     void Update() override;
-    void OnSaving(ObjectSaveData& record) override;
-    void OnLoading(const ObjectSaveData& record) override;
+    std::string_view PaidKey() const override { return "moneySpent"; }
+    int PaidAmount() const override { return _currentMoneySpent; }
+    bool RestorePaid(int paid) override;
 
 private:
     void RefreshText();

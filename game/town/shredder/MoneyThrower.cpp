@@ -1,12 +1,14 @@
 #include "game/town/shredder/MoneyThrower.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/util/Utility.h"
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/CollectablePhysicsController.h"
 #include "game/gameplay/collectables/Money.h"
+#include "game/town/buildings/BuildingItemRecords.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
@@ -16,16 +18,6 @@
 namespace {
 using ItemHandler = Delegate<void(CollectableItem&)>;
 
-CollectableSaveDataWithTransformInfo PosedRecord(const CollectableItem& item, const Transform* holder) {
-    const Transform& pose = item.transform();
-    Vector3 position = pose.localPosition();
-    Quaternion rotation = pose.localRotation();
-    if (holder && pose.parent() != holder) {
-        position = holder->InverseTransformPoint(pose.position());
-        rotation = glm::inverse(holder->rotation()) * pose.rotation();
-    }
-    return {position, rotation, item.CollectableItemData()};
-}
 }  // namespace
 
 int MoneyThrower::SpawnedMoneyAmount() const {
@@ -122,30 +114,13 @@ void MoneyThrower::OnDestroy() {
 
 void MoneyThrower::CreateSavedMoneys(const std::vector<CollectableSaveDataWithTransformInfo>& moneys,
                                      bool useMoneyCalculator) {
-    if (!PoolManager::Instance) {
-        if (!moneys.empty())
-            Log::Error("MoneyThrower '" + gameObject().name +
-                       "': no PoolManager; the saved money is not restored.");
-        return;
-    }
+    const std::string owner = "MoneyThrower '" + gameObject().name + "'";
     for (const CollectableSaveDataWithTransformInfo& saved : moneys) {
-        const Pools::Types pool = saved.collectableItemData.poolType;
-        GameObject* object = PoolManager::Instance->Spawn(pool, moneyHolder.Get());
-        CollectableItem* item = object ? object->GetComponent<CollectableItem>() : nullptr;
-        if (!item) {
-            Log::Warning("MoneyThrower '" + gameObject().name +
-                         "': no item for a saved money record of pool " + Pools::GetTypeStr(pool) +
-                         "; skipped.");
-            if (object) PoolManager::Instance->Despawn(pool, *object);
-            continue;
-        }
-        object->transform().SetLocalRotation(saved.rotation);
-        object->transform().SetLocalPosition(saved.position);
-        item->CollectableItemData().SetValue(saved.collectableItemData.value);
-        if (auto* physics = object->GetComponent<CollectablePhysicsController>()) physics->ActivatePhysics();
+        CollectableItem* item = BuildingItemRecords::SpawnSaved(saved, moneyHolder.Get(), owner);
+        if (!item) continue;
         item->SetActiveState(true, 0.0f);
         if (useMoneyCalculator)
-            if (auto* money = object->GetComponent<Money>()) money->ChangeMoneyModelWithValue();
+            if (auto* money = item->gameObject().GetComponent<Money>()) money->ChangeMoneyModelWithValue();
         Track(*item);
     }
 }
@@ -153,8 +128,8 @@ void MoneyThrower::CreateSavedMoneys(const std::vector<CollectableSaveDataWithTr
 std::vector<CollectableSaveDataWithTransformInfo> MoneyThrower::GetSpawnedMoneySaveData() const {
     std::vector<CollectableSaveDataWithTransformInfo> records;
     for (const Ref<CollectableItem>& item : _spawnedMoneys)
-        if (item) records.push_back(PosedRecord(*item, moneyHolder.Get()));
+        if (item) records.push_back(BuildingItemRecords::Posed(*item, moneyHolder.Get()));
     for (const Ref<CollectableItem>& item : _moneySpawnQueue)
-        if (item) records.push_back(PosedRecord(*item, moneyHolder.Get()));
+        if (item) records.push_back(BuildingItemRecords::Posed(*item, moneyHolder.Get()));
     return records;
 }

@@ -18,6 +18,7 @@
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/buildings/BuildingGroundCollectableController.h"
+#include "game/town/buildings/BuildingItemRecords.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/shredder/MoneyThrower.h"
 #include "game/town/shredder/ShredderBuildingSaveController.h"
@@ -211,21 +212,9 @@ bool ShredderBuildingTankController::DespawnTankItems() {
 std::vector<CollectableSaveDataWithTransformInfo> ShredderBuildingTankController::GetTankItemsSaveData()
     const {
     std::vector<CollectableSaveDataWithTransformInfo> records;
-    const auto add = [&](const std::vector<Ref<CollectableItem>>& list) {
-        for (const Ref<CollectableItem>& item : list) {
-            if (!item) continue;
-            const Transform& pose = item->transform();
-            Vector3 position = pose.localPosition();
-            Quaternion rotation = pose.localRotation();
-            if (tankJunksHolder && pose.parent() != tankJunksHolder.Get()) {
-                position = tankJunksHolder->InverseTransformPoint(pose.position());
-                rotation = glm::inverse(tankJunksHolder->rotation()) * pose.rotation();
-            }
-            records.emplace_back(position, rotation, item->CollectableItemData());
-        }
-    };
-    add(_collectableItemsInTank);
-    add(_itemsJumpingIn);
+    for (const auto* list : {&_collectableItemsInTank, &_itemsJumpingIn})
+        for (const Ref<CollectableItem>& item : *list)
+            if (item) records.push_back(BuildingItemRecords::Posed(*item, tankJunksHolder.Get()));
     return records;
 }
 
@@ -290,34 +279,14 @@ void ShredderBuildingTankController::ApplyRecord() {
     CalculateTankSizeWithUpgrade();
     const auto record = StoredRecord();
     if (!record) return;
-    if (record->tankItems && !record->tankItems->empty()) {
-        if (!PoolManager::Instance) {
-            Log::Error("ShredderBuildingTankController '" + gameObject().name +
-                       "': no PoolManager; the saved tank items are not restored.");
-        } else {
-            for (const CollectableSaveDataWithTransformInfo& saved : *record->tankItems) {
-                const Pools::Types pool = saved.collectableItemData.poolType;
-                GameObject* object = PoolManager::Instance->Spawn(pool, tankJunksHolder.Get());
-                CollectableItem* item = object ? object->GetComponent<CollectableItem>() : nullptr;
-                if (!item) {
-                    Log::Warning("ShredderBuildingTankController '" + gameObject().name +
-                                 "': no item for a saved tank record of pool " + Pools::GetTypeStr(pool) +
-                                 "; skipped.");
-                    if (object) PoolManager::Instance->Despawn(pool, *object);
-                    continue;
-                }
-                object->transform().SetLocalRotation(saved.rotation);
-                object->transform().SetLocalPosition(saved.position);
-                object->transform().SetLocalScale(Vector3(1.0f));
-                item->SetActiveState(false, 0.0f);
-                item->CollectableItemData().SetValue(saved.collectableItemData.value);
-                item->CollectableItemData().junkID = saved.collectableItemData.junkID;
-                if (auto* junk = object->GetComponent<Junk>())
-                    junk->SetJunkID(saved.collectableItemData.junkID);
-                if (auto* physics = object->GetComponent<CollectablePhysicsController>())
-                    physics->ActivatePhysics();
-                _collectableItemsInTank.emplace_back(*item);
-            }
+    if (record->tankItems) {
+        const std::string owner = "ShredderBuildingTankController '" + gameObject().name + "'";
+        for (const CollectableSaveDataWithTransformInfo& saved : *record->tankItems) {
+            CollectableItem* item = BuildingItemRecords::SpawnSaved(saved, tankJunksHolder.Get(), owner);
+            if (!item) continue;
+            item->transform().SetLocalScale(Vector3(1.0f));  // a model caught growing in its jump
+            item->SetActiveState(false, 0.0f);               // lying in the tank, not for the magnet
+            _collectableItemsInTank.emplace_back(*item);
         }
     }
     if (record->moneys && _moneyThrower) _moneyThrower->CreateSavedMoneys(*record->moneys, true);
