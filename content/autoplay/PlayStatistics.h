@@ -21,7 +21,7 @@ struct PlaySnapshot {
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
 // ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
-// opened, the buildings bought at unlock spots and the junk shredded. It listens to the game's events and
+// opened, the buildings bought at unlock spots and the junk fed to the shredder. It listens to the game's events and
 // samples the money and the unlock spots once per frame (Sample).
 class PlayStatistics {
 public:
@@ -41,7 +41,7 @@ public:
     int gatesOpened() const { return gatesOpenedCount; }
     // Unlock spots paid in this run (a building restored from the save is not counted).
     int buildingsUnlocked() const { return buildingsUnlockedCount; }
-    int junkShredded() const { return junkShreddedCount; }  // junk the shredder took from the player
+    int junkFedToShredder() const { return junkFedCount; }  // junk the shredder took from the player
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -55,7 +55,7 @@ private:
     void OnSalesTruckStartToMove();
     void OnLevelTransitionCompleted();
     void OnGateUnlocked() { ++gatesOpenedCount; }
-    void OnJunkRemoved() { ++junkShreddedCount; }
+    void OnJunkRemoved() { ++junkFedCount; }
     void SampleUnlockSpots();
 
     int truckSalesCount = 0;
@@ -64,7 +64,7 @@ private:
     int levelChangeCount = 0;
     int gatesOpenedCount = 0;
     int buildingsUnlockedCount = 0;
-    int junkShreddedCount = 0;
+    int junkFedCount = 0;
     std::vector<Ref<GameObject>> lockedSpots;  // shown and still locked when last sampled
     Ref<TownController> sampledTown;
     std::vector<Ref<BuildingUnlockController>> townSpots;  // the sampled town's, found once

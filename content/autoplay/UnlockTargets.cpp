@@ -95,8 +95,11 @@ BuildingUnlockController* UnlockTargets::AffordableSpot() {
     if (!town) return nullptr;
     for (BuildingUnlockController* spot :
          town->gameObject().GetComponentsInChildren<BuildingUnlockController>()) {
-        if (spot->IsBuildingUnlocked() || !SpotPoint(*spot) || !spot->moneyTaker) continue;
-        if (Money() >= spot->moneyTaker->RemainingAmount()) return spot;
+        if (spot->IsBuildingUnlocked() || !SpotPoint(*spot) || !spot->moneyTaker ||
+            !spot->moneyTaker->canTake)
+            continue;
+        const int remaining = spot->moneyTaker->RemainingAmount();
+        if (remaining > 0 && Money() >= remaining) return spot;
     }
     return nullptr;
 }
