@@ -126,8 +126,8 @@ std::optional<DigSiteGate> LevelGates::GateOf(const DigSiteLevel& level) {
 }
 
 Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& level, bool keyGate) {
-    const std::optional<DigSiteGate> spec = GateOf(level);
-    if (!spec) return nullptr;
+    const std::optional<DigSiteGate> layout = GateOf(level);
+    if (!layout) return nullptr;
     BuildFence(root);
 
     GameObject& gate = Child("Gate", root, gatePosition);
@@ -153,13 +153,13 @@ Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& l
 
     if (keyGate) {
         auto& lock = AddLock<GateKeyLockController>(gate, model, area, barrier);
-        lock.unlockGateKeyAmount = spec->keysNeeded;
+        lock.unlockGateKeyAmount = layout->keysNeeded;
         lock.gateKeyPoolType = Pools::Types::GateKey;
         lock.amountOfGateKeyLeftForUnlockText = label;
         lock.gateKeySendPoint = sendPoint;
     } else {
         auto& lock = AddLock<GateMoneyLockController>(gate, model, area, barrier);
-        lock.unlockPrice = spec->price;
+        lock.unlockPrice = layout->price;
         lock.moneyPoolType = Pools::Types::Money;
         lock.amountOfMoneyLeftForUnlockText = label;
         lock.moneySpendPoint = sendPoint;

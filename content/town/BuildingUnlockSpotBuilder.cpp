@@ -21,7 +21,7 @@ namespace {
 
 using ContentParts::Child;
 
-struct SpotSpec {
+struct SpotLayout {
     const char* id;
     BuildingID kind;
     Template buildingTemplate;
@@ -77,22 +77,22 @@ LockController& BuildPadlock(GameObject& visuals, Vector3 at) {
     return lock;
 }
 
-Ref<SavableObject> BuildSpot(GameObject& town, const SpotSpec& spec) {
-    GameObject& spot = Child(std::string(spec.id) + "Spot", town, spec.position);
+Ref<SavableObject> BuildSpot(GameObject& town, const SpotLayout& layout) {
+    GameObject& spot = Child(std::string(layout.id) + "Spot", town, layout.position);
     SavableObject& savable = spot.AddComponent<SavableObject>();
-    savable.objectSaveData.guid = BuildingUnlockSpotGuid(spec.id);
+    savable.objectSaveData.guid = BuildingUnlockSpotGuid(layout.id);
     savable.objectSaveData.isPreplaced = true;
     savable.objectSaveData.isStatic = true;
     // Read as the town's objects load, before the town collects its buildings for their records.
     savable.objectSaveData.numOfFramesWaitingBeforeLoad = 0;
 
     GameObject& visuals = Child("Visuals", spot);
-    GameObject& silhouette = TownBlock("Silhouette", visuals, spec.silhouetteCentre, spec.silhouetteSize,
+    GameObject& silhouette = TownBlock("Silhouette", visuals, layout.silhouetteCentre, layout.silhouetteSize,
                                        BuildingUnlockSpotColours::silhouette);
     PlayerInteractionArea& area =
-        ContentParts::PlayerArea("UnlockArea", visuals, spec.areaOffset, Vector3(2.5f, 2.0f, 2.0f));
+        ContentParts::PlayerArea("UnlockArea", visuals, layout.areaOffset, Vector3(2.5f, 2.0f, 2.0f));
     // Beyond the area, so the camera behind the paying player sees them.
-    const Vector3 sign = spec.areaOffset + Vector3(0.0f, 0.0f, 2.2f);
+    const Vector3 sign = layout.areaOffset + Vector3(0.0f, 0.0f, 2.2f);
     LockController& padlock = BuildPadlock(visuals, sign + Vector3(0.0f, 1.6f, 0.0f));
     Text& price = ContentParts::WorldLabel("PriceLabel", visuals, sign + Vector3(0.0f, 2.6f, 0.0f), "", 0.5f,
                                            BuildingUnlockSpotColours::padlock);
@@ -108,10 +108,10 @@ Ref<SavableObject> BuildSpot(GameObject& town, const SpotSpec& spec) {
     taker.canTake = true;
 
     BuildingUnlockController& controller = spot.AddComponent<BuildingUnlockController>();
-    controller.buildingUnlockControllerID = spec.id;
-    controller.buildingIDToUnlock = spec.kind;
+    controller.buildingUnlockControllerID = layout.id;
+    controller.buildingIDToUnlock = layout.kind;
     controller.buildingSubID = 1;
-    controller.buildingTemplate = spec.buildingTemplate;
+    controller.buildingTemplate = layout.buildingTemplate;
     controller.buildingSilhouette = silhouette;
     controller.moneyTaker = taker;
     controller.unlockPanel = panel;
@@ -132,13 +132,13 @@ std::vector<Ref<SavableObject>> BuildBuildingUnlockSpots(GameObject& town) {
     // The second sales building stands on the town's west side, its truck's round inside the town; the
     // second sifting building behind the first one.
     // The silhouettes are low ghosts of the buildings' houses, where those will stand.
-    const SpotSpec sales{"SecondSalesBuilding",     BuildingID::Sale,
-                         SalesBuildingTemplate(),   Vector3(-24.0f, 0.0f, 0.0f),
-                         Vector3(0.0f, 0.0f, 2.5f), Vector3(1.15f, 0.5f, -11.75f),
-                         Vector3(5.3f, 1.0f, 5.5f)};
-    const SpotSpec sifting{"SecondSiftingBuilding",   BuildingID::Sifting,
-                           SiftingBuildingTemplate(), Vector3(-8.0f, 0.0f, -18.0f),
-                           Vector3(0.0f, 0.0f, 2.5f), Vector3(2.0f, 0.5f, -6.25f),
-                           Vector3(7.0f, 1.0f, 3.5f)};
+    const SpotLayout sales{"SecondSalesBuilding",     BuildingID::Sale,
+                           SalesBuildingTemplate(),   Vector3(-24.0f, 0.0f, 0.0f),
+                           Vector3(0.0f, 0.0f, 2.5f), Vector3(1.15f, 0.5f, -11.75f),
+                           Vector3(5.3f, 1.0f, 5.5f)};
+    const SpotLayout sifting{"SecondSiftingBuilding",   BuildingID::Sifting,
+                             SiftingBuildingTemplate(), Vector3(-8.0f, 0.0f, -18.0f),
+                             Vector3(0.0f, 0.0f, 2.5f), Vector3(2.0f, 0.5f, -6.25f),
+                             Vector3(7.0f, 1.0f, 3.5f)};
     return {BuildSpot(town, sales), BuildSpot(town, sifting)};
 }
