@@ -20,12 +20,16 @@ class Treasure;
 // is full (or the spot reaches the bottom and the next one is chosen), carry the dirt to the sifting
 // tank, take the ingots from its output, load them onto the truck, stand at the sale area to collect the
 // money when the truck is back, and once every ground of the level is dug out and nothing is left to
-// carry, walk through the level's transition point. Buildings that are not there (not revealed, not
-// built yet) are simply left out of the round. Each treasure it uncovers it sends to the museum from the
-// treasure's panel (free, or paid when the money reaches; never for an advertisement), and at the museum
-// it serves the desk while visitors queue there and collects the pile once money gathers on it. Whenever the
-// game holds the character (a level change, a pop-up), the finger is lifted and the driver waits; a level
-// change approval is answered with proceed.
+// carry, walk through the level's transition point. Beside the round: junk goes to the shredder once
+// a batch is held (or nothing is left to dig) and its thrown money is picked up; the level's gate is
+// opened as soon as the keys or the money it still needs are held, after which its fenced ground is dug
+// too (the way in and out leads through the opening); a shown unlock spot is paid once the money covers
+// its remaining price; the level's money pile is visited once and its offer tried; each treasure it
+// uncovers it sends to the museum from the treasure's panel (free, or paid when the money reaches; never
+// for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
+// once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
+// out of the round. Whenever the game holds the character (a level change, a pop-up), the finger is lifted
+// and the driver waits; a level change approval is answered with proceed.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -38,6 +42,11 @@ public:
         Sell,
         CollectMoney,
         Leave,
+        DropJunk,
+        CollectThrownMoney,
+        OpenGate,
+        UnlockBuilding,
+        VisitMoneyPile,
         SendTreasure,
         ServeMuseumDesk,
         CollectMuseumMoney,
@@ -51,10 +60,11 @@ public:
     static constexpr float ingotWaitSeconds = 2.0f;     // at the output with nothing coming: move on
     static constexpr float giveUpSeconds = 20.0f;       // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;        // digging without the ground giving way: next spot
+    static constexpr float payTimeout = 8.0f;           // at a lock or spot with nothing paid: move on
     static constexpr float treasureReach = 1.0f;        // metres from a treasure: its panel is open by then
     static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
-    static constexpr int museumQueueToServe = 2;        // visitors waiting at the desk before serving them
-    static constexpr int museumPileToCollect = 6;       // items on the museum's pile before collecting them
+    static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk
+    static constexpr float museumNearby = 6.0f;         // metres from its pile: collect whatever lies there
 
     AutoplayDriver();
 
@@ -79,7 +89,14 @@ private:
 
     void RefreshLevel();
     void ChooseTask(const CollectableStack* stack);
+    // The tasks beside the round (shredder, gate, unlock spots, money pile); false when none is due.
+    bool ChooseSideTask(const CollectableStack* stack, bool digSpot);
     bool IsTaskDone(const CollectableStack* stack);
+    std::optional<bool> IsSideTaskDone(const CollectableStack* stack);
+    std::optional<Vector3> SideTargetOf(Task task) const;
+    // Walks the leg through the gate's opening when the way to target needs it; true while it does.
+    bool WalkThroughGate(InputSystem& input, Vector3 target, float deltaTime);
+    void PressMoneyPileOffer();
     Spot* NearestSpot(Vector3 from);
     bool CanStillDig(const Spot& spot) const;
     std::optional<Vector3> TargetOf(Task task) const;
@@ -119,7 +136,11 @@ private:
     Vector2 detourOffset{0.0f, 0.0f};
     float bestDistance = 0.0f;
     int lastItemCount = 0;
+    int lastMoney = 0;  // paying counts as progress at a lock or spot
     bool arrived = false;
+    Ref<GameObject> unlockingSpot;          // the spot UnlockBuilding pays
+    Ref<GameObject> visitedMoneyPileLevel;  // the level whose pile was visited
+    std::optional<Vector3> lastWaypoint;
 
     bool fingerDown = false;
     int framesSincePress = 0;

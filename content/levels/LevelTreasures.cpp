@@ -11,11 +11,11 @@
 
 const std::vector<LevelTreasureContent>& LevelTreasures::All() {
     static const std::vector<LevelTreasureContent> rows = {
-        // The first on the middle ground's near edge, where digging starts on the way in from the town.
+        // The first on the first ground's near edge, where digging starts after the level's money pile.
         {4,
-         {{TreasureID::YellowAmphora, 1, {0.5f, -2.0f}, 0.35f, 0},
+         {{TreasureID::YellowAmphora, 0, {-1.0f, -2.0f}, 0.35f, 0},
           {TreasureID::PlagueMask, 2, {-1.0f, 1.0f}, 0.4f, 0}},
-         {{0, {1.2f, 1.2f}, 0.4f, 0}}},
+         {{1, {1.2f, 1.2f}, 0.4f, 0}}},
         {5,
          {{TreasureID::DragonSkull, 1, {0.0f, -1.5f}, 0.45f, 0}},
          {{0, {-1.5f, 1.5f}, 0.45f, 0}, {2, {1.5f, -1.2f}, 0.45f, 0}}},

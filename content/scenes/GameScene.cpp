@@ -7,7 +7,8 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
-#include "content/scenes/TownNavigation.h"
+#include "content/scenes/NavigationSurface.h"
+#include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
@@ -157,6 +158,7 @@ void CreateUserInterface() {
 
     auto& game = AddPanel<GamePanel>(canvas, "GamePanel", Panel::Type::Game);
     BuildHud(game);
+    AddJunkFullWarning(game);
 
     auto& approval = AddPanel<LevelChangeApprovalPanel>(canvas, "LevelChangeApprovalPanel",
                                                         Panel::Type::LevelChangeApprovalPanel, true);
@@ -176,6 +178,7 @@ void CreateUserInterface() {
     ui.levelChangeApprovalPanel = &approval;
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
+    AddTownAndLevelPanels(canvas, ui);
 }
 
 }  // namespace
@@ -214,8 +217,7 @@ void RegisterGameScene() {
 
         GameObject::Create("TreasureManager").AddComponent<TreasureManager>().treasureAndReplicas =
             TreasureTemplates::Registry();
-        TownNavigation::Create();
-
+        CreateNavigationSurface();
         TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
         towns.townWithoutWorker = TownTemplates::TownWithoutWorker();
         towns.townWithWorker = TownTemplates::TownWithWorker();

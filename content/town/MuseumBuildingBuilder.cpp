@@ -5,6 +5,7 @@
 
 #include "content/shapes/BoxMesh.h"
 #include "content/town/TownBlock.h"
+#include "game/framework/util/LookToCamera.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
@@ -37,9 +38,10 @@ namespace {
 
 using VelkStack::StackDimension;
 
-// South of the town's middle, clear of the sifting building (west), the sales truck's round (east) and
-// the worker building (south-west). Local +z faces the dig sites.
-const Vector3 buildingPosition(2.0f, 0.0f, -13.0f);
+// On the town's east side, beyond the sales truck's round, its front (local +z) towards the town's middle
+// (west); local +x runs north, towards the dig sites.
+const Vector3 buildingPosition(25.0f, 0.0f, -3.0f);
+const Quaternion buildingRotation = Math::Euler(0.0f, -90.0f, 0.0f);
 constexpr float tableSpacing = 2.5f;
 const Vector3 firstTablePlace(3.5f, 0.0f, -2.5f);
 const Vector3 tableSize(1.8f, 0.9f, 0.8f);
@@ -128,6 +130,8 @@ void BuildExhibition(GameObject& building, MuseumExhibitionTableController& exhi
 
 MuseumSignboardController& BuildSignboard(GameObject& building) {
     GameObject& board = Child("Signboard", building, Vector3(-4.5f, 3.0f, 4.8f));
+    // Whichever way the camera comes, the price reads.
+    board.AddComponent<LookToCamera>();
     TownBlock("SignboardPanel", board, Vector3(0.0f, 0.0f, 0.1f), Vector3(2.4f, 1.0f, 0.1f),
               MuseumBuildingColours::signboard);
     TownBlock("SignboardPost", board, Vector3(0.0f, -1.5f, 0.1f), Vector3(0.2f, 2.0f, 0.2f),
@@ -221,7 +225,7 @@ void BuildVisitorWays(GameObject& building, MuseumBuilding& museum) {
 
 // The plot's fences, under the town root so the closed ones show while the museum is hidden.
 void BuildFences(GameObject& town) {
-    GameObject& closed = Child("MuseumPlotFences", town, buildingPosition);
+    GameObject& closed = Child("MuseumPlotFences", town, buildingPosition, buildingRotation);
     closed.AddComponent<MuseumAreaFences>().showOnMuseumReveal = false;
     TownBlock("PlotFenceFront", closed, Vector3(1.0f, 0.5f, 5.5f), Vector3(14.0f, 0.15f, 0.1f),
               MuseumBuildingColours::fence);
@@ -230,7 +234,7 @@ void BuildFences(GameObject& town) {
     TownBlock("PlotFenceEast", closed, Vector3(8.5f, 0.5f, 0.0f), Vector3(0.1f, 0.15f, 11.0f),
               MuseumBuildingColours::fence);
 
-    GameObject& rails = Child("MuseumRails", town, buildingPosition);
+    GameObject& rails = Child("MuseumRails", town, buildingPosition, buildingRotation);
     rails.AddComponent<MuseumAreaFences>().showOnMuseumReveal = true;
     // Along the front between the way in and the desk's queue.
     TownBlock("MuseumRailFront", rails, Vector3(0.75f, 0.45f, 5.3f), Vector3(6.5f, 0.1f, 0.1f),
@@ -327,7 +331,7 @@ std::shared_ptr<const AnimatorController> MuseumBuildingTemplates::CashierAnimat
 }
 
 void BuildMuseumBuilding(GameObject& town) {
-    GameObject& building = Child("MuseumBuilding", town, buildingPosition);
+    GameObject& building = Child("MuseumBuilding", town, buildingPosition, buildingRotation);
     building.AddComponent<UpgradeTarget>().upgradeTargetID = "MuseumBuilding";
     building.AddComponent<MuseumBuildingSaveController>();
     MuseumExhibitionTableController& exhibition = building.AddComponent<MuseumExhibitionTableController>();

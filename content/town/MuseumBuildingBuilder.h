@@ -21,8 +21,8 @@ struct MuseumBuildingColours {
     static constexpr Color cashier{0.20f, 0.45f, 0.45f};
 };
 
-// The museum of the town templates, as the child "MuseumBuilding" of town, south of the town's middle
-// (its front towards the dig sites): the entrance on its west side with the visitors' way in, four table
+// The museum of the town templates, as the child "MuseumBuilding" of town, on its east side beyond the
+// sales truck's round (its front towards the town's middle): the entrance on its west side with the visitors' way in, four table
 // places in a row (a planter on each until a table takes it), the cash desk on the east side with the
 // player's desk zone behind it, the money pile and its zone beside the desk, the cashier (hidden until
 // hired), the signboard over the entrance and the way out with its despawn trigger. Beside it, under the

@@ -109,3 +109,16 @@ void GamePanel::AnimateCurrencyAmountText(CurrencyAmountHolderID holderID, Curre
     SetCurrencyAmountText(holderID, finalAmount);
     if (callback) callback(holderID, false);
 }
+
+void GamePanel::CheckMaxJunkCapReached() {
+    GameObject* warning = junkMaxCapacityWarning.Get();
+    if (!warning) return;
+    if (warning->activeSelf() && gameObject().activeInHierarchy()) {
+        warning->SetActive(false);
+        return;
+    }
+    const SaveManager* save = SaveManager::Instance.Get();
+    const GameDataManager* data = GameDataManager::Instance.Get();
+    if (!save || !data) return;
+    warning->SetActive(save->GetCurrentJunkAmount() >= data->PlayerData().maxJunkCapacity);
+}

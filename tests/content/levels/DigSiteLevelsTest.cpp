@@ -1,4 +1,5 @@
 #include "content/levels/DigSiteLevels.h"
+#include "content/levels/LevelGates.h"
 
 #include <gtest/gtest.h>
 
@@ -66,9 +67,9 @@ TEST(DigSiteLevels, OrderHasFiveLevelsGettingHarderWithEveryBuriedKind) {
 }
 
 // Every level as built: its grounds are its dig areas with their hardness, the grounds, the buried items
-// and the treasures are pre-placed objects of the level's scope under guids unique across all levels (so
-// a restart finds each one again), each buried item and treasure lies under its ground, watching it, and
-// the points for skipped treasures are there with their controller.
+// and the treasures and the gate are pre-placed objects of the level's scope under guids unique across all
+// levels (so a restart finds each one again), each buried item and treasure lies under its ground, watching
+// it, and the points for skipped treasures are there with their controller.
 TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
     std::set<std::string> guids;
     for (const DigSiteLevel& plot : DigSiteLevels::All()) {
@@ -86,7 +87,9 @@ TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
         }
         const auto& prePlaced = root.GetComponent<SaveStateController>()->prePlacedSavableObjects;
         const LevelTreasureContent& treasures = LevelTreasures::For(plot.levelID);
-        EXPECT_EQ(prePlaced.size(), plot.grounds.size() + plot.buried.size() + treasures.treasures.size());
+        const std::size_t gates = LevelGates::GateOf(plot) ? 1 : 0;
+        EXPECT_EQ(prePlaced.size(),
+                  plot.grounds.size() + plot.buried.size() + treasures.treasures.size() + gates);
         for (const Ref<SavableObject>& object : prePlaced) {
             ASSERT_TRUE(object);
             EXPECT_TRUE(object->objectSaveData.isPreplaced);

@@ -39,42 +39,16 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "support/TempDataDir.h"
+#include "support/GameSession.h"
+
+using namespace GameSession;
 
 namespace {
-
-PlaySessionSettings Settings(const TempDataDir& data) {
-    PlaySessionSettings settings;
-    settings.dataDir = data.path.string();
-    return settings;
-}
-
-template <class F>
-bool StepUntil(PlaySession& session, F condition, double seconds) {
-    for (long long i = 0; i < static_cast<long long>(seconds * 60.0); ++i) {
-        if (condition()) return true;
-        session.Step();
-    }
-    return condition();
-}
-
-void StepFor(PlaySession& session, double seconds) {
-    for (long long i = 0; i < static_cast<long long>(seconds * 60.0); ++i) session.Step();
-}
 
 MuseumBuilding* Museum() {
     const TownController* town = TownController::Instance.Get();
     return town ? dynamic_cast<MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0))
                 : nullptr;
-}
-
-GameObject& Player() {
-    return *PlayStatistics::FindPlayer();
-}
-
-void TeleportPlayer(Vector3 position) {
-    Player().transform().SetPosition(position);
-    Player().GetComponent<GroundCheckController>()->CheckGround();
 }
 
 bool PlayerHasInput() {
@@ -109,7 +83,7 @@ void DigUp(PlaySession& session, Treasure& treasure) {
         const float angle = 0.8f * static_cast<float>(strike);
         const Vector3 offset(0.5f * std::cos(angle), 0.0f, 0.5f * std::sin(angle));
         ground.Dig(Vector3(at.x, groundTransform->position().y, at.z) + offset, 99, 1.0f, 0, false);
-        StepFor(session, 0.3);
+        RunFor(session, 0.3);
     }
     ASSERT_TRUE(watched && watched->IsActive()) << "not uncovered";
 }
@@ -117,8 +91,8 @@ void DigUp(PlaySession& session, Treasure& treasure) {
 // Next to the treasure, inside its panel's zone.
 void StepUpTo(PlaySession& session, Treasure& treasure) {
     const Vector3 at = treasure.transform().position();
-    TeleportPlayer(Vector3(at.x, at.y + 0.3f, at.z - 1.0f));
-    StepFor(session, 0.2);
+    Teleport(Vector3(at.x, at.y + 0.3f, at.z - 1.0f));
+    RunFor(session, 0.2);
 }
 
 bool Shown(const Ref<Button>& button) {
@@ -164,13 +138,10 @@ struct EventCount {
 // its last index, the cashier and the tables, and not the sent treasures.
 TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
     TempDataDir data("museum-play");
-    {
-        PlaySession fresh(Settings(data));
-        ASSERT_TRUE(fresh.Start()) << fresh.error();
-        StepFor(fresh, 1.0);  // the first level is chosen and started
-        SaveManager::Instance->state.levelCounter = 3;
-        SaveManager::Instance->SetLastLevelID(3);
-    }
+    Seed(data, [](SaveManager& save) {
+        save.state.levelCounter = 3;
+        save.SetLastLevelID(3);
+    });
 
     int pileValue = 0;
     int pileCount = 0;
@@ -179,7 +150,7 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
     {
         PlaySession session(Settings(data));
         ASSERT_TRUE(session.Start()) << session.error();
-        StepFor(session, 3.0);
+        RunFor(session, 3.0);
         ASSERT_EQ(CurrentLevel().LevelID(), 3);
         MuseumBuilding* museum = Museum();
         ASSERT_NE(museum, nullptr);
@@ -187,12 +158,12 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
 
         // Through the level's transition point into the fourth level.
         EventCount presentations;
-        TeleportPlayer(CurrentLevel()
-                           .gameObject()
-                           .GetComponentInChildren<LevelTransitionPoint>()
-                           ->transform()
-                           .position());
-        ASSERT_TRUE(StepUntil(
+        Teleport(CurrentLevel()
+                     .gameObject()
+                     .GetComponentInChildren<LevelTransitionPoint>()
+                     ->transform()
+                     .position());
+        ASSERT_TRUE(RunUntil(
             session,
             [] {
                 LevelChangeApprovalPanel* approval = UIManager::Instance->levelChangeApprovalPanel.Get();
@@ -200,13 +171,13 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
                 return SaveManager::Instance->GetLevelCounter() == 4;
             },
             10.0));
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(RunUntil(
             session, [&] { return presentations.displayCompleted > 0; }, 20.0))
             << "the museum's first treasure is presented";
         ASSERT_TRUE(museum->gameObject().activeInHierarchy());
         EXPECT_EQ(SaveManager::Instance->GetCollectedTreasureIDs(),
                   std::vector<TreasureID>{TreasureID::HumanBust1});
-        StepFor(session, 3.0);
+        RunFor(session, 3.0);
         EXPECT_EQ(presentations.displayCompleted, 1) << "given once";
         EXPECT_EQ(Replicas(), std::vector<TreasureID>{TreasureID::HumanBust1});
         EXPECT_TRUE(PlayerHasInput());
@@ -226,7 +197,7 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         ASSERT_TRUE(firstPanel.sendToMuseumFreeButton->Click());
         EXPECT_FALSE(InLevelScope(*amphora)) << "out of the level's scope as it is sent";
         EXPECT_FALSE(PlayerHasInput()) << "held while the find is presented";
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(RunUntil(
             session, [&] { return presentations.displayCompleted == 2; }, 10.0));
         EXPECT_TRUE(PlayerHasInput());
         EXPECT_EQ(FindTreasure(TreasureID::YellowAmphora), nullptr);
@@ -254,7 +225,7 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text,
                   "NOT ENOUGH MONEY!");
         SaveManager::Instance->IncreaseCurrentCurrencyAmount(1);
-        StepFor(session, 2.5);  // the warning pops and fades
+        RunFor(session, 2.5);  // the warning pops and fades
         ASSERT_TRUE(panel.sendToMuseumWithRewardedButton->Click());
         EXPECT_FALSE(mask->IsSent()) << "no advertisement to watch";
         EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text,
@@ -263,7 +234,7 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         EXPECT_TRUE(mask->IsSent());
         EXPECT_EQ(SaveManager::Instance->GetCurrentCurrencyAmount(), 0) << "the price is taken";
         EXPECT_EQ(MoneyCounter(), "0");
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(RunUntil(
             session, [&] { return presentations.displayCompleted == 3; }, 10.0));
         EXPECT_EQ(Replicas().size(), 3u);
         collected = SaveManager::Instance->GetCollectedTreasureIDs();
@@ -271,31 +242,31 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
                                                       TreasureID::PlagueMask}));
 
         // Visitors come, look and queue; the player serves the desk and collects the pile.
-        ASSERT_TRUE(StepUntil(
+        ASSERT_TRUE(RunUntil(
             session, [&] { return !museum->CashDeskQueue().empty(); }, 60.0))
             << "a visitor queues at the desk";
         EXPECT_TRUE(museum->CashDeskQueue().front()->GetComponent<NavMeshAgent>()->isOnNavMesh())
             << "visitors walk on the town's navigation mesh";
         EXPECT_EQ(museum->MoneyStack()->ItemCount(), 0) << "nobody serves the desk";
-        TeleportPlayer(museum->playerInteractionAreaCashDesk->transform().position());
-        ASSERT_TRUE(StepUntil(
+        Teleport(museum->playerInteractionAreaCashDesk->transform().position());
+        ASSERT_TRUE(RunUntil(
             session, [&] { return PileValue(*museum) >= 2 * museum->TicketPrice(); }, 60.0))
             << "two tickets paid onto the pile";
         const int paid = PileValue(*museum);
-        TeleportPlayer(museum->playerInteractionAreaMoneyCollection->transform().position());
-        ASSERT_TRUE(StepUntil(
+        Teleport(museum->playerInteractionAreaMoneyCollection->transform().position());
+        ASSERT_TRUE(RunUntil(
             session, [&] { return museum->MoneyStack()->ItemCount() == 0; }, 20.0));
         EXPECT_GE(SaveManager::Instance->GetCurrentCurrencyAmount(), paid);
         EXPECT_EQ(MoneyCounter(), std::to_string(SaveManager::Instance->GetCurrentCurrencyAmount()));
 
         // Money left on the pile and a hired cashier go into the save.
-        TeleportPlayer(museum->playerInteractionAreaCashDesk->transform().position());
-        ASSERT_TRUE(StepUntil(
+        Teleport(museum->playerInteractionAreaCashDesk->transform().position());
+        ASSERT_TRUE(RunUntil(
             session, [&] { return museum->MoneyStack()->ItemCount() >= 3; }, 60.0));
-        TeleportPlayer(Vector3(0.0f, 0.0f, 0.0f));
+        Teleport(Vector3(0.0f, 0.0f, 0.0f));
         museum->ActivateCashier();  // as the museum panel does once the hire is paid
-        StepFor(session, 0.5);
-        ASSERT_TRUE(StepUntil(
+        RunFor(session, 0.5);
+        ASSERT_TRUE(RunUntil(
             session, [&] { return !museum->IsTransactionRunning(); }, 10.0));
         session.SaveNow();
         pileValue = PileValue(*museum);
@@ -305,7 +276,7 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
 
     PlaySession again(Settings(data));
     ASSERT_TRUE(again.Start()) << again.error();
-    StepFor(again, 1.0);
+    RunFor(again, 1.0);
     MuseumBuilding* museum = Museum();
     ASSERT_NE(museum, nullptr);
     ASSERT_TRUE(museum->IsSetUp());
