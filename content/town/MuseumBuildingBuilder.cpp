@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "content/shapes/BoxMesh.h"
+#include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
-#include "game/framework/util/LookToCamera.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
+#include "game/framework/util/LookToCamera.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/museum/Cashier.h"
@@ -69,19 +70,6 @@ void SolidBlock(GameObject& object, Vector3 size, Color colour) {
     box.SetSize(size);
     box.SetCenter(Vector3(0.0f, 0.5f * size.y, 0.0f));
     object.AddComponent<MeshRenderer>(Material{"Mat" + object.name, {}, colour});
-}
-
-PlayerInteractionArea& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition,
-                                   Vector3 size) {
-    GameObject& object = Child(name, parent, localPosition);
-    BoxCollider& box = object.AddComponent<BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(Vector3(0.0f, 0.5f * size.y, 0.0f));
-    box.SetIsTrigger(true);
-    PlayerInteractionArea& area = object.AddComponent<PlayerInteractionArea>();
-    area.interactionAreaUIHolder = Child("Ring", object).transform();
-    area.scaleUpWhenEntered = true;
-    return area;
 }
 
 void BuildHall(GameObject& building) {
@@ -167,8 +155,8 @@ void BuildCashDesk(GameObject& building, MuseumBuilding& museum) {
     museum.cashDeskQueueStartingPoint =
         Child("CashDeskQueueStartingPoint", building, Vector3(5.0f, 0.0f, 3.2f), Facing(180.0f)).transform();
 
-    PlayerInteractionArea& zone =
-        TriggerArea("CashDeskPlayerArea", building, Vector3(5.0f, 0.0f, 0.9f), Vector3(1.6f, 2.0f, 1.0f));
+    PlayerInteractionArea& zone = ContentParts::PlayerArea(
+        "CashDeskPlayerArea", building, Vector3(5.0f, 0.0f, 0.9f), Vector3(1.6f, 2.0f, 1.0f));
     museum.playerInteractionAreaCashDesk = zone;
     museum.playerInteractionAreaUICashDesk = zone.interactionAreaUIHolder->gameObject();
     auto& deskCamera = desk.AddComponent<MuseumBuildingCashDeskAreaController>();
@@ -193,8 +181,8 @@ void BuildCashDesk(GameObject& building, MuseumBuilding& museum) {
     pile.space = 0.02f;
     pile.SetStackCapacity(pileCapacity);
     museum.moneyStack = pile;
-    museum.playerInteractionAreaMoneyCollection =
-        TriggerArea("MoneyCollectionArea", building, Vector3(7.0f, 0.0f, 1.0f), Vector3(1.6f, 2.0f, 1.8f));
+    museum.playerInteractionAreaMoneyCollection = ContentParts::PlayerArea(
+        "MoneyCollectionArea", building, Vector3(7.0f, 0.0f, 1.0f), Vector3(1.6f, 2.0f, 1.8f));
 }
 
 void BuildVisitorWays(GameObject& building, MuseumBuilding& museum) {
