@@ -4,19 +4,30 @@
 #include <cmath>
 #include <limits>
 
+#include "content/autoplay/MuseumTargets.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/autoplay/ShredderTargets.h"
 #include "content/autoplay/TownTargets.h"
+#include "content/autoplay/UnlockTargets.h"
+#include "content/levels/DigSiteLevels.h"
+#include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
+#include "game/flow/RewardedMoneyPile.h"
+#include "game/flow/gates/GateLockController.h"
+#include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/collectables/Treasure.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/input/AInputManager.h"
 #include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
 #include "game/gameplay/player/PlayerDigController.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/buildings/BuildingUnlockController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
@@ -52,6 +63,26 @@ int CountOf(const CollectableStack* stack) {
     return stack ? stack->ItemCount() : 0;
 }
 
+// The level's floor is narrower than the town's: a way between the two that would cross the town's far
+// edge beside the level's floor leads through the floor's near end first, so that walking to the museum on
+// the town's east side or back never runs into the void.
+Vector3 RouteOntoLevelFloor(Vector3 from, Vector3 to) {
+    const DigForTreasureLevel* level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
+    if (!level) return to;
+    const Vector3 origin = level->transform().position();
+    const float edgeZ = TownTemplates::floorFarZ;
+    if ((from.z < edgeZ) == (to.z < edgeZ) || std::abs(to.z - from.z) < 1e-3f) return to;
+    const float crossX = from.x + (to.x - from.x) * (edgeZ - from.z) / (to.z - from.z);
+    const float halfWidth = DigSiteLevels::floorHalfWidth - 2.0f;  // clear of the floor's corners
+    if (std::abs(crossX - origin.x) <= halfWidth) return to;
+    const float side = from.z < edgeZ ? -1.5f : 1.5f;  // towards this side of the edge
+    // At the edge within the floor's width already: straight across it.
+    if (std::abs(from.x - origin.x) <= halfWidth + 0.5f && std::abs(from.z - edgeZ) < 2.0f)
+        return Vector3(from.x, from.y, edgeZ - side);
+    const float x = origin.x + std::clamp(crossX - origin.x, -halfWidth, halfWidth);
+    return Vector3(x, from.y, edgeZ + side);
+}
+
 }  // namespace
 
 AutoplayDriver::AutoplayDriver() = default;
@@ -72,6 +103,22 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "collect money";
         case Task::Leave:
             return "leave";
+        case Task::SendTreasure:
+            return "send treasure";
+        case Task::ServeMuseumDesk:
+            return "serve museum desk";
+        case Task::CollectMuseumMoney:
+            return "collect museum money";
+        case Task::DropJunk:
+            return "drop junk";
+        case Task::CollectThrownMoney:
+            return "collect thrown money";
+        case Task::OpenGate:
+            return "open gate";
+        case Task::UnlockBuilding:
+            return "unlock building";
+        case Task::VisitMoneyPile:
+            return "visit money pile";
     }
     return "?";
 }
@@ -105,6 +152,10 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
     taskSeconds += deltaTime;
     if (currentTask == Task::Wait || IsTaskDone(stack)) ChooseTask(stack);
 
+    if (currentTask == Task::SendTreasure && UpdateSendingTreasure()) {
+        Lift(input);
+        return;
+    }
     if (currentTask == Task::Dig) {
         UpdateDigging(stack, deltaTime);
         if (currentTask != Task::Dig) return;  // the spot ran out; a new task starts next frame
@@ -115,7 +166,13 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         if (currentTask != Task::Wait) StartTask(Task::Wait);
         return;
     }
-    const float tolerance = currentTask == Task::Dig ? arriveDistance : areaArriveDistance;
+    if (WalkThroughGate(input, *target, deltaTime)) {
+        lastItemCount = CountOf(stack);
+        return;
+    }
+    const float tolerance = currentTask == Task::Dig            ? arriveDistance
+                            : currentTask == Task::SendTreasure ? treasureReach
+                                                                : areaArriveDistance;
     if (WalkTo(input, *target, tolerance, deltaTime)) {
         arrived = true;
         standSeconds += deltaTime;
@@ -150,6 +207,8 @@ void AutoplayDriver::RefreshLevel() {
     if (level.Get() == current) return;
     level = current;
     spots.clear();
+    targetTreasure = nullptr;
+    passedOverTreasures.clear();
     spotIndex = -1;
     levelDugOut = false;
     StartTask(Task::Wait);
@@ -196,8 +255,15 @@ AutoplayDriver::Spot* AutoplayDriver::NearestSpot(Vector3 from) {
         return FlatDistance(spots[static_cast<std::size_t>(a)].position, from) <
                FlatDistance(spots[static_cast<std::size_t>(b)].position, from);
     });
+    // A gate opened for its ground: that ground first.
+    if (UnlockTargets::Lock() && !UnlockTargets::IsGateLocked())
+        std::stable_partition(order.begin(), order.end(), [&](int i) {
+            return UnlockTargets::IsBehindGate(spots[static_cast<std::size_t>(i)].position);
+        });
     for (int i : order) {
         Spot& spot = spots[static_cast<std::size_t>(i)];
+        // Behind a locked gate: not reachable yet, but not dug either.
+        if (UnlockTargets::IsGateLocked() && UnlockTargets::IsBehindGate(spot.position)) continue;
         if (CanStillDig(spot)) {
             spotIndex = i;
             return &spot;
@@ -218,6 +284,8 @@ void AutoplayDriver::StartTask(Task task) {
     unchangedSeconds = 0.0f;
     lowestFeet = std::numeric_limits<float>::max();
     detourSeconds = 0.0f;
+    lastWaypoint.reset();
+    if (const SaveManager* save = SaveManager::Instance.Get()) lastMoney = save->GetCurrentCurrencyAmount();
     bestDistance = std::numeric_limits<float>::max();
     arrived = false;
 }
@@ -231,6 +299,8 @@ void AutoplayDriver::ChooseTask(const CollectableStack* stack) {
     const bool digSpot = NearestSpot(player->transform().position()) != nullptr;
 
     if (canSell && TownTargets::MoneyPileCount() > 0) return StartTask(Task::CollectMoney);
+    if (ChooseSideTask(stack, digSpot)) return;
+    if (ChooseMuseumTask()) return;
     if (canSell && hasIngots && (full || TownTargets::IsTruckWaitingForSale())) return StartTask(Task::Sell);
     if (hasDirt && canSell && !canSift && TownTargets::SaleAccepts(CollectableItemType::Dirt) &&
         (full || !digSpot))
@@ -256,6 +326,7 @@ bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
         if (CountOf(stack) != lastItemCount) unchangedSeconds = 0.0f;
         if (unchangedSeconds > giveUpSeconds) return true;
     }
+    if (const std::optional<bool> sideDone = IsSideTaskDone(stack)) return *sideDone;
     switch (currentTask) {
         case Task::Wait:
             return true;
@@ -282,6 +353,16 @@ bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
             return TownTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f;
         case Task::Leave:
             return false;  // the level change itself ends it
+        case Task::SendTreasure:
+            return !targetTreasure || targetTreasure->IsSent();
+        case Task::ServeMuseumDesk:
+            return !MuseumTargets::CashDeskPoint() ||
+                   (MuseumTargets::CashDeskQueueCount() == 0 && !MuseumTargets::IsServingVisitor());
+        case Task::CollectMuseumMoney:
+            return !MuseumTargets::MoneyPilePoint() ||
+                   (MuseumTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f);
+        default:
+            break;
     }
     return true;
 }
@@ -304,8 +385,63 @@ std::optional<Vector3> AutoplayDriver::TargetOf(Task task) const {
             return TownTargets::SalePoint();
         case Task::Leave:
             return TransitionPoint();
+        case Task::SendTreasure:
+            if (!targetTreasure) return std::nullopt;
+            return targetTreasure->transform().position();
+        case Task::ServeMuseumDesk:
+            return MuseumTargets::CashDeskPoint();
+        case Task::CollectMuseumMoney:
+            return MuseumTargets::MoneyPilePoint();
+        default:
+            return SideTargetOf(task);
     }
     return std::nullopt;
+}
+
+bool AutoplayDriver::ChooseMuseumTask() {
+    Treasure* treasure = MuseumTargets::NearestSendableTreasure(level.Get(), player->transform().position());
+    if (treasure && std::find(passedOverTreasures.begin(), passedOverTreasures.end(),
+                              Ref<Treasure>(treasure)) == passedOverTreasures.end()) {
+        targetTreasure = treasure;
+        StartTask(Task::SendTreasure);
+        return true;
+    }
+    // The museum lies out of the way: it is worth the walk once its desk queue is full, and its pile
+    // once money has gathered on it or the player stands beside it anyway.
+    if (MuseumTargets::CashDeskPoint() &&
+        MuseumTargets::CashDeskQueueCount() >= std::max(1, MuseumTargets::CashDeskQueueCapacity())) {
+        StartTask(Task::ServeMuseumDesk);
+        return true;
+    }
+    const std::optional<Vector3> pile = MuseumTargets::MoneyPilePoint();
+    const int onPile = MuseumTargets::MoneyPileCount();
+    if (pile && (onPile >= museumPileToCollect ||
+                 (onPile > 0 && FlatDistance(*pile, player->transform().position()) < museumNearby))) {
+        StartTask(Task::CollectMuseumMoney);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayDriver::UpdateSendingTreasure() {
+    Treasure* treasure = targetTreasure.Get();
+    if (!treasure || treasure->IsSent()) {
+        StartTask(Task::Wait);
+        return true;
+    }
+    if (MuseumTargets::IsPanelShown(*treasure)) {
+        if (MuseumTargets::PressSendButton(*treasure) && treasure->IsSent()) ++treasuresSentCount;
+        targetTreasure = nullptr;
+        StartTask(Task::Wait);
+        return true;
+    }
+    if (arrived && standSeconds > treasureWaitSeconds) {
+        passedOverTreasures.emplace_back(*treasure);
+        targetTreasure = nullptr;
+        StartTask(Task::Wait);
+        return true;
+    }
+    return false;
 }
 
 std::optional<Vector3> AutoplayDriver::TransitionPoint() const {
@@ -438,4 +574,125 @@ float AutoplayDriver::JoystickRadius() const {
     // Past the rim the joystick's centre is dragged along, which is harmless: the direction stays.
     const float radius = joystick ? joystick->joystickMaxDistance : 100.0f * Screen::height() / 1080.0f;
     return std::max(radius, 1.0f);
+}
+
+bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot) {
+    if (UnlockTargets::CanPayGate()) {
+        StartTask(Task::OpenGate);
+        return true;
+    }
+    if (BuildingUnlockController* spot = UnlockTargets::AffordableSpot()) {
+        unlockingSpot = spot->gameObject();
+        StartTask(Task::UnlockBuilding);
+        return true;
+    }
+    // Money is stacked like the rest: with a full stack the magnet passes it over.
+    if (ShredderTargets::MoneyPoint() && ShredderTargets::CollectableThrownMoneyCount() > 0 &&
+        !IsFull(stack)) {
+        StartTask(Task::CollectThrownMoney);
+        return true;
+    }
+    const int junk = ShredderTargets::PlayerJunk();
+    if (ShredderTargets::DropPoint() && junk > 0 && !ShredderTargets::IsFull() &&
+        (junk >= ShredderTargets::BatchSize() || !digSpot)) {
+        StartTask(Task::DropJunk);
+        return true;
+    }
+    DigForTreasureLevel* current = level.Get();
+    if (current && visitedMoneyPileLevel.Get() != &current->gameObject() &&
+        UnlockTargets::OfferedMoneyPile()) {
+        visitedMoneyPileLevel = current->gameObject();
+        StartTask(Task::VisitMoneyPile);
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack) {
+    const SaveManager* save = SaveManager::Instance.Get();
+    const int money = save ? save->GetCurrentCurrencyAmount() : 0;
+    const bool paid = money != lastMoney;
+    lastMoney = money;
+    // Paying is progress, though the stack stays as it is.
+    if (paid && (currentTask == Task::OpenGate || currentTask == Task::UnlockBuilding)) {
+        standSeconds = 0.0f;
+        unchangedSeconds = 0.0f;
+    }
+    switch (currentTask) {
+        case Task::OpenGate: {
+            const int keys = save ? save->GetGateKeyAmount() : 0;
+            if (!UnlockTargets::IsGateLocked() || !UnlockTargets::GateLockPoint()) return true;
+            // Everything owed is on its way once nothing more is held to pay with.
+            return arrived && standSeconds > payTimeout && keys == 0;
+        }
+        case Task::UnlockBuilding: {
+            const auto* spot =
+                unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
+            return !spot || spot->IsBuildingUnlocked() || !UnlockTargets::SpotPoint(*spot) ||
+                   (arrived && standSeconds > payTimeout);
+        }
+        case Task::CollectThrownMoney:
+            return IsFull(stack) || (ShredderTargets::CollectableThrownMoneyCount() == 0 && arrived);
+        case Task::DropJunk:
+            if (ShredderTargets::PlayerJunk() == 0 || ShredderTargets::IsFull()) return true;
+            return arrived && standSeconds > dropTimeout;
+        case Task::VisitMoneyPile:
+            if (arrived && standSeconds > 0.5f) {
+                PressMoneyPileOffer();
+                return true;
+            }
+            return !UnlockTargets::OfferedMoneyPile();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
+    switch (task) {
+        case Task::DropJunk:
+            return ShredderTargets::DropPoint();
+        case Task::CollectThrownMoney:
+            return ShredderTargets::MoneyPoint();
+        case Task::OpenGate:
+            return UnlockTargets::GateLockPoint();
+        case Task::UnlockBuilding: {
+            const auto* spot =
+                unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
+            return spot ? UnlockTargets::SpotPoint(*spot) : std::nullopt;
+        }
+        case Task::VisitMoneyPile: {
+            const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
+            if (!pile) return std::nullopt;
+            return pile->transform().position();
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool AutoplayDriver::WalkThroughGate(InputSystem& input, Vector3 target, float deltaTime) {
+    const Vector3 at = player->transform().position();
+    const Vector3 waypoint = UnlockTargets::RouteThroughGate(at, RouteOntoLevelFloor(at, target));
+    if (waypoint == target) {
+        if (lastWaypoint) bestDistance = std::numeric_limits<float>::max();
+        lastWaypoint.reset();
+        return false;
+    }
+    if (!lastWaypoint || *lastWaypoint != waypoint) {
+        lastWaypoint = waypoint;
+        bestDistance = std::numeric_limits<float>::max();
+        noProgressSeconds = 0.0f;
+    }
+    WalkTo(input, waypoint, arriveDistance, deltaTime);
+    arrived = false;  // a leg of the way, not the task's place
+    standSeconds = 0.0f;
+    return true;
+}
+
+void AutoplayDriver::PressMoneyPileOffer() {
+    UIManager* ui = UIManager::Instance.Get();
+    RewardedMoneyPilePanel* panel = ui ? ui->rewardedMoneyPilePanel.Get() : nullptr;
+    // The offer runs a rewarded advertisement; a player taps it and takes what comes.
+    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton)
+        panel->getMoneyButton->Click();
 }

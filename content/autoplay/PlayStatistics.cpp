@@ -1,5 +1,8 @@
 #include "content/autoplay/PlayStatistics.h"
 
+#include <algorithm>
+
+#include "content/autoplay/MuseumTargets.h"
 #include "game/flow/GameManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
@@ -10,6 +13,8 @@
 #include "game/services/ads/GameAdvertisementManager.h"
 #include "game/town/TownController.h"
 #include "game/town/buildings/Building.h"
+#include "game/town/buildings/BuildingUnlockController.h"
+#include "game/town/museum/MuseumBuilding.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -18,6 +23,10 @@ PlayStatistics::PlayStatistics()
           EventManager::Get<SalesTruckStartToMove>().Connect(this, &PlayStatistics::OnSalesTruckStartToMove)),
       levelConnection(EventManager::Get<LevelTransitionCompleted>().Connect(
           this, &PlayStatistics::OnLevelTransitionCompleted)),
+      treasureConnection(
+          EventManager::Get<TreasureSentToMuseum>().Connect(this, &PlayStatistics::OnTreasureSentToMuseum)),
+      gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
+      junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
       tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)) {
 }
 
@@ -38,6 +47,56 @@ void PlayStatistics::Sample() {
     const int money = save->GetCurrentCurrencyAmount();
     if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
     lastMoney = money;
+    SampleMuseumPile();
+    SampleUnlockSpots();
+}
+
+void PlayStatistics::SampleMuseumPile() {
+    // Tickets only ever add to the pile; what leaves it is what the player took.
+    const MuseumBuilding* museum = MuseumTargets::Museum();
+    const int value = museum ? MuseumTargets::MoneyPileValue() : -1;
+    if (lastMuseumPileValue >= 0 && value >= 0 && value < lastMuseumPileValue)
+        museumMoneyCollectedAmount += lastMuseumPileValue - value;
+    lastMuseumPileValue = value;
+}
+
+void PlayStatistics::OnTreasureSentToMuseum(TreasureID treasureID, bool) {
+    // The museum's own first piece comes with its reveal; the levels never hold it.
+    const TownController* town = TownController::Instance.Get();
+    const auto* museum =
+        town ? dynamic_cast<const MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0))
+             : nullptr;
+    if (museum && treasureID == museum->initialTreasureID) return;
+    ++treasuresSentCount;
+}
+
+void PlayStatistics::SampleUnlockSpots() {
+    // A spot restored as bought never shows locked, so only purchases made in this run count.
+    std::erase_if(lockedSpots, [this](const Ref<GameObject>& spot) {
+        if (!spot) return true;
+        const auto* controller = spot->GetComponent<BuildingUnlockController>();
+        if (!controller || !controller->IsBuildingUnlocked()) return false;
+        ++buildingsUnlockedCount;
+        return true;
+    });
+    TownController* town = TownController::Instance.Get();
+    if (!town) return;
+    if (sampledTown.Get() != town) {
+        sampledTown = town;
+        townSpots.clear();
+        for (BuildingUnlockController* spot :
+             town->gameObject().GetComponentsInChildren<BuildingUnlockController>(true))
+            townSpots.emplace_back(spot);
+    }
+    for (const Ref<BuildingUnlockController>& ref : townSpots) {
+        BuildingUnlockController* spot = ref.Get();
+        if (!spot) continue;
+        const GameObject* visuals = spot->visualsHolder.Get();
+        if (spot->IsBuildingUnlocked() || !visuals || !visuals->activeInHierarchy()) continue;
+        const Ref<GameObject> object(spot->gameObject());
+        if (std::find(lockedSpots.begin(), lockedSpots.end(), object) == lockedSpots.end())
+            lockedSpots.push_back(object);
+    }
 }
 
 void PlayStatistics::Freeze() {

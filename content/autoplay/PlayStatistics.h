@@ -1,7 +1,9 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "game/framework/events/ScopedConnection.h"
+#include "game/gameplay/collectables/TreasureID.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Ref.h"
@@ -9,7 +11,9 @@
 class GameAdvertisementManager;
 class Tutorial;
 
+class BuildingUnlockController;
 class GameObject;
+class TownController;
 
 // What one moment of play looks like from outside: the saved progress and the player's stack.
 struct PlaySnapshot {
@@ -21,9 +25,10 @@ struct PlaySnapshot {
 };
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
-// ingots they carried, the money that came in (spending is not subtracted), the level changes, the
-// rewarded advertisements shown and failed, and the tutorials ended. It listens to the game's events and
-// samples the money once per frame (Sample).
+// ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
+// opened, the buildings bought at unlock spots, the junk fed to the shredder, the rewarded advertisements
+// shown and failed, and the tutorials ended. It listens to the game's events and samples the money and
+// the unlock spots once per frame (Sample).
 class PlayStatistics {
 public:
     PlayStatistics();
@@ -43,6 +48,14 @@ public:
     int ingotsSold() const { return ingotsSoldCount; }
     int moneyEarned() const { return moneyEarnedAmount; }
     int levelChanges() const { return levelChangeCount; }
+    // Treasures the player sent to the museum (its own first one is given, not sent) and the money taken
+    // off the museum's pile.
+    int treasuresSent() const { return treasuresSentCount; }
+    int museumMoneyCollected() const { return museumMoneyCollectedAmount; }
+    int gatesOpened() const { return gatesOpenedCount; }
+    // Unlock spots paid in this run (a building restored from the save is not counted).
+    int buildingsUnlocked() const { return buildingsUnlockedCount; }
+    int junkFedToShredder() const { return junkFedCount; }  // junk the shredder took from the player
     int rewardedAdsShown() const { return rewardedShownCount; }
     int rewardedAdsFailed() const { return rewardedFailedCount; }
     // TutorialEnded raised: tutorial steps and the town's building tutorials.
@@ -59,6 +72,11 @@ public:
 private:
     void OnSalesTruckStartToMove();
     void OnLevelTransitionCompleted();
+    void OnTreasureSentToMuseum(TreasureID treasureID, bool isPlayerSentFirstTreasure);
+    void SampleMuseumPile();
+    void OnGateUnlocked() { ++gatesOpenedCount; }
+    void OnJunkRemoved() { ++junkFedCount; }
+    void SampleUnlockSpots();
     void OnTutorialEnded(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
 
@@ -66,6 +84,15 @@ private:
     int ingotsSoldCount = 0;
     int moneyEarnedAmount = 0;
     int levelChangeCount = 0;
+    int treasuresSentCount = 0;
+    int museumMoneyCollectedAmount = 0;
+    int lastMuseumPileValue = -1;
+    int gatesOpenedCount = 0;
+    int buildingsUnlockedCount = 0;
+    int junkFedCount = 0;
+    std::vector<Ref<GameObject>> lockedSpots;  // shown and still locked when last sampled
+    Ref<TownController> sampledTown;
+    std::vector<Ref<BuildingUnlockController>> townSpots;  // the sampled town's, found once
     int rewardedShownCount = 0;
     int rewardedFailedCount = 0;
     int tutorialEndCount = 0;
@@ -75,6 +102,9 @@ private:
     std::optional<PlaySnapshot> frozen;
     ScopedConnection truckConnection;
     ScopedConnection levelConnection;
+    ScopedConnection treasureConnection;
+    ScopedConnection gateConnection;
+    ScopedConnection junkConnection;
     ScopedConnection tutorialConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;

@@ -4,8 +4,11 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/scenes/NavigationSurface.h"
+#include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
 #include "content/town/TownTemplates.h"
+#include "content/treasures/TreasureTemplates.h"
 #include "content/ui/GameHudBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -13,6 +16,7 @@
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/collectables/TreasureManager.h"
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
@@ -90,6 +94,7 @@ void CreateUserInterface() {
     ui.levelChangeApprovalPanel = &approval;
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
+    AddTownAndLevelPanels(canvas, ui);
 }
 
 }  // namespace
@@ -127,6 +132,9 @@ void RegisterGameScene() {
         GameObject::Create("DigPowerWarningController")
             .AddComponent<DiggableGroundDigPowerWarningController>();
 
+        GameObject::Create("TreasureManager").AddComponent<TreasureManager>().treasureAndReplicas =
+            TreasureTemplates::Registry();
+        CreateNavigationSurface();
         TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
         towns.townWithoutWorker = TownTemplates::TownWithoutWorker();
         towns.townWithWorker = TownTemplates::TownWithWorker();
