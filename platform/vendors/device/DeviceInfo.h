@@ -14,6 +14,14 @@ struct DeviceFacts {
     int processorFrequency = 2000;  // MHz
     std::string processorType = "ARM64 FP ASIMD AES";
     int systemMemorySize = 4096;  // MB
+    std::string deviceUniqueIdentifier = "0f3a9c5e2b7d4e1f8a6c3b9d2e5f7a10";
+    std::string deviceModel = "Headless Phone";
+    std::string operatingSystem = "Android OS 13 / API-33";
+    std::string graphicsDeviceName = "Headless GPU";
+    std::string graphicsDeviceVendor = "digsite";
+    std::string graphicsDeviceVersion = "OpenGL ES 3.2";
+    int graphicsShaderLevel = 50;
+    bool graphicsMultiThreaded = false;
 };
 
 // Device information: the facts of this run. Tests and settings script them with Set; Reset restores the
