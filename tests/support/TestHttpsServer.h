@@ -147,6 +147,8 @@ public:
         port_ = server.bind_to_any_port("127.0.0.1");
         if (port_ <= 0) throw std::runtime_error("the test server found no port on 127.0.0.1");
         listener = std::thread([this] { server.listen_after_bind(); });
+        // stop() does nothing until the listening loop runs: a test that never calls must still end.
+        while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     ~TestHttpsServer() {

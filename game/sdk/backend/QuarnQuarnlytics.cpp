@@ -128,7 +128,7 @@ Routine QuarnQuarnlytics::InitializeAsync(QuarnInitializationArguments arguments
     CollectFacts();
 
     const Ref<QuarnQuarnlytics> self(this);
-    co_await QuarnlyticsApi::NewSession(
+    const Routine exchange = QuarnlyticsApi::NewSession(
         facts,
         [self](const QuarnlyticsResponseNewSession& reply) {
             QuarnQuarnlytics* client = self.Get();
@@ -152,6 +152,7 @@ Routine QuarnQuarnlytics::InitializeAsync(QuarnInitializationArguments arguments
             client->_initialized = true;
             client->_initializedWithErrors = true;
         });
+    co_await exchange;
     while (!_initialized) co_await WaitForSeconds(0.1f);
     Log::Info(name() + ".InitializeAsync end");
 }
@@ -187,7 +188,7 @@ void QuarnQuarnlytics::CustomEvent(const std::string& key, const QuarnDictionary
 Routine QuarnQuarnlytics::CustomEventSequence(std::string key, QuarnDictionary parameters) {
     const std::string text = QuarnDictionaryText(parameters);
     const std::string objectName = name();
-    co_await QuarnlyticsApi::CustomEvent(
+    const Routine exchange = QuarnlyticsApi::CustomEvent(
         _gaid, _seid, key, std::move(parameters),
         [objectName, key, text](const QuarnlyticsResponseCustomEvent&) {
             Log::Info(objectName + ".CustomEvent success key: " + key + " , value: " + text);
@@ -196,6 +197,7 @@ Routine QuarnQuarnlytics::CustomEventSequence(std::string key, QuarnDictionary p
             Log::Warning(objectName + ".CustomEvent error key: " + key + " , value: " + text +
                          " , error: " + Text(failure.Error));
         });
+    co_await exchange;
 }
 
 void QuarnQuarnlytics::HandleAttribution(const QuarnDictionary& parameters) {
@@ -207,7 +209,7 @@ void QuarnQuarnlytics::HandleAttribution(const QuarnDictionary& parameters) {
 Routine QuarnQuarnlytics::HandleAttributionSequence(QuarnDictionary parameters) {
     const std::string text = QuarnDictionaryText(parameters);
     const std::string objectName = name();
-    co_await QuarnlyticsApi::HandleAttribution(
+    const Routine exchange = QuarnlyticsApi::HandleAttribution(
         _gaid, _buid, _deid, _seid, std::move(parameters),
         [objectName, text](const QuarnlyticsResponseHandleAttribution&) {
             Log::Info(objectName + ".HandleAttribution success value: " + text);
@@ -215,6 +217,7 @@ Routine QuarnQuarnlytics::HandleAttributionSequence(QuarnDictionary parameters) 
         [objectName, text](const QuarnlyticsResponse& failure) {
             Log::Warning(objectName + ".HandleAttribution error value: " + text + " , error: " + Text(failure.Error));
         });
+    co_await exchange;
 }
 
 namespace {
@@ -281,7 +284,7 @@ Routine QuarnQuarnlytics::RefreshRemoteConfigs() {
     if (!MaySend()) co_return;
     Log::Info(name() + ".RefreshRemoteConfigs");
     const Ref<QuarnQuarnlytics> self(this);
-    co_await QuarnlyticsApi::HandleRemoteConfig(
+    const Routine exchange = QuarnlyticsApi::HandleRemoteConfig(
         _gaid, _buid, _deid, _geid, _seid, _seno, facts.platform, facts.buildVersion,
         [self](const QuarnlyticsResponseHandleRemoteConfig& reply) {
             QuarnQuarnlytics* client = self.Get();
@@ -298,6 +301,7 @@ Routine QuarnQuarnlytics::RefreshRemoteConfigs() {
             if (QuarnQuarnlytics* client = self.Get())
                 Log::Warning(client->name() + ".RefreshRemoteConfigs error error: " + Text(failure.Error));
         });
+    co_await exchange;
 }
 
 std::any QuarnQuarnlytics::GetRemoteConfig(const std::string& key, const std::any& defaultValue) const {

@@ -143,7 +143,9 @@ Routine QuarnlyticsApi::HttpPost(std::string url, std::string bytes, Success<T> 
     // Shared with the network's answer, which may come after this routine was stopped.
     auto answer = std::make_shared<std::optional<HttpResponse>>();
     HttpClient::Send(std::move(request), [answer](const HttpResponse& response) { *answer = response; });
-    co_await WaitUntil([answer] { return answer->has_value(); });
+    // A named wait: GCC 12 destroys a capturing temporary of a co_await expression twice.
+    WaitUntil answered([answer] { return answer->has_value(); });
+    co_await answered;
 
     const HttpResponse& response = **answer;
     std::string error = response.error;

@@ -55,7 +55,12 @@ Routine Quarn::HandlePrivacyGdprPopup() {
     onPrivacyGdprPopupStart.Invoke();
     // Copied: a provider registering meanwhile must not change the function under the wait.
     const auto popup = registry().FuncPrivacyGdprPopup;
-    if (!Application::isEditor() && popup) co_await popup(Ref<Transform>(&transform()));
+    if (!Application::isEditor() && popup) {
+        // Every provider wait is bound to a name first: GCC 12 destroys the temporaries of a co_await
+        // expression that holds a call twice.
+        const Routine consent = popup(Ref<Transform>(&transform()));
+        co_await consent;
+    }
     onPrivacyGdprPopupEnd.Invoke();
     Log::Info(name() + ".HandlePrivacyGdprPopup end");
 }
@@ -70,8 +75,11 @@ Routine Quarn::HandleAnalytics() {
             if (initialize) initialize(arguments);
         // One after another: the next provider starts only when the one before has ended.
         const auto asynchronous = registry().ActionsAnalyticsInitAsync;
-        for (const auto& initialize : asynchronous)
-            if (initialize) co_await initialize(arguments);
+        for (const auto& initialize : asynchronous) {
+            if (!initialize) continue;
+            const Routine provider = initialize(arguments);
+            co_await provider;
+        }
     }
     onAnalyticsInitializationEnd.Invoke();
     Log::Info(name() + ".HandleAnalytics end");
@@ -110,7 +118,8 @@ Routine Quarn::HandleMediation() {
         if (initialize) {
             initialize(InitializationArguments());
         } else if (initializeAsync) {
-            co_await initializeAsync(InitializationArguments());
+            const Routine mediation = initializeAsync(InitializationArguments());
+            co_await mediation;
         }
     }
     onMediationInitializationEnd.Invoke();
@@ -121,7 +130,10 @@ Routine Quarn::HandleRemoteConfig() {
     Log::Info(name() + ".HandleRemoteConfig start");
     onRemoteConfigInitializationStart.Invoke();
     const auto refresh = registry().FunctionRemoteConfigsRefresh;
-    if (!Application::isEditor() && refresh) co_await refresh();
+    if (!Application::isEditor() && refresh) {
+        const Routine values = refresh();
+        co_await values;
+    }
     onRemoteConfigInitializationEnd.Invoke();
     Log::Info(name() + ".HandleRemoteConfig end");
 }

@@ -27,7 +27,7 @@ std::optional<HttpResponse> Exchange(TestEngine& engine, HttpRequest request) {
 TEST(HttpClient, PostsTheBytesAndHeadersAndDeliversTheReplyOnTheMainThreadInAFrame) {
     TestEngine engine;
     TestHttpsServer server;
-    server.SetReply("/v1/echo", {200, R"({"ok":true})"});
+    server.SetReply("/v1/echo", {200, R"({"ok":true,"padding":"a reply long enough to live on the heap, not in the string"})"});
     std::optional<HttpResponse> answer;
     HttpClient::Send(PostTo(server, "/v1/echo", "{\"a\":\"\xc3\xa9\"}"),
                      [&answer](const HttpResponse& response) { answer = response; });
@@ -35,7 +35,7 @@ TEST(HttpClient, PostsTheBytesAndHeadersAndDeliversTheReplyOnTheMainThreadInAFra
     ASSERT_TRUE(StepUntil(engine, [&] { return answer.has_value(); }));
     EXPECT_TRUE(answer->succeeded);
     EXPECT_EQ(answer->status, 200);
-    EXPECT_EQ(answer->body, R"({"ok":true})");
+    EXPECT_EQ(answer->body, R"({"ok":true,"padding":"a reply long enough to live on the heap, not in the string"})");
     EXPECT_EQ(answer->error, "");
 
     const auto requests = server.requests();
