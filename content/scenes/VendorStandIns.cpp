@@ -9,19 +9,31 @@
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+#include "platform/vendors/consent/ConsentStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsStandIn.h"
 
 namespace {
 Ref<VendorStandIns> live;
+bool playerPresent = false;
 }  // namespace
+
+void VendorStandIns::SetPlayerPresent(bool present) {
+    playerPresent = present;
+}
 
 VendorStandIns::VendorStandIns()
     : cloudRemoteConfig(std::make_unique<CloudRemoteConfigStandIn>()),
       appRemoteConfig(std::make_unique<AppAnalyticsRemoteConfigStandIn>()),
       gameRemoteConfig(std::make_unique<GameAnalyticsRemoteConfigStandIn>()),
       appAnalytics(std::make_unique<AppAnalyticsStandIn>()),
-      gameAnalytics(std::make_unique<GameAnalyticsStandIn>()) {}
+      gameAnalytics(std::make_unique<GameAnalyticsStandIn>()),
+      consentService(std::make_unique<ConsentStandIn>()) {
+    if (playerPresent) {
+        consentService->user = ConsentUser::Stored;
+        consentService->dialogPanel = true;
+    }
+}
 
 VendorStandIns::~VendorStandIns() = default;
 
@@ -31,6 +43,7 @@ void VendorStandIns::Awake() {
     IGameAnalyticsRemoteConfig::SetCurrent(gameRemoteConfig.get());
     IAppAnalytics::SetCurrent(appAnalytics.get());
     IGameAnalytics::SetCurrent(gameAnalytics.get());
+    IConsentService::SetCurrent(consentService.get());
     live = this;
 }
 
@@ -42,6 +55,7 @@ void VendorStandIns::OnDestroy() {
         IGameAnalyticsRemoteConfig::SetCurrent(nullptr);
     if (IAppAnalytics::Current() == appAnalytics.get()) IAppAnalytics::SetCurrent(nullptr);
     if (IGameAnalytics::Current() == gameAnalytics.get()) IGameAnalytics::SetCurrent(nullptr);
+    if (IConsentService::Current() == consentService.get()) IConsentService::SetCurrent(nullptr);
     if (live.Get() == this) live.Reset();
 }
 
@@ -57,7 +71,7 @@ VendorStandIns& VendorStandIns::Ensure() {
     if (std::filesystem::exists(settings, error)) {
         StandInSettings::ApplyFile(settings.string(),
                                    {standIns.cloudRemoteConfig.get(), standIns.appRemoteConfig.get(),
-                                    standIns.gameRemoteConfig.get()});
+                                    standIns.gameRemoteConfig.get(), standIns.consentService.get()});
     }
     return standIns;
 }

@@ -6,6 +6,7 @@
 class AppAnalyticsRemoteConfigStandIn;
 class AppAnalyticsStandIn;
 class CloudRemoteConfigStandIn;
+class ConsentStandIn;
 class GameAnalyticsRemoteConfigStandIn;
 class GameAnalyticsStandIn;
 
@@ -22,9 +23,16 @@ public:
     // The live holder; made (persistent, scripted from the settings file when one exists) if none is.
     static VendorStandIns& Ensure();
 
+    // Set by a host that shows the game to a person (the window) before the first scene: the consent
+    // dialog is then a panel the player answers, and a user the store knows nothing of is a new one.
+    // Headless the dialog answers itself and the user is, unless the settings file says otherwise, a
+    // returning one who consented, so a run never waits on a person.
+    static void SetPlayerPresent(bool present);
+
     CloudRemoteConfigStandIn& cloud() { return *cloudRemoteConfig; }
     AppAnalyticsRemoteConfigStandIn& appAnalyticsRemoteConfig() { return *appRemoteConfig; }
     GameAnalyticsRemoteConfigStandIn& gameAnalyticsRemoteConfig() { return *gameRemoteConfig; }
+    ConsentStandIn& consent() { return *consentService; }
 
 protected:
     void Awake() override;
@@ -36,4 +44,5 @@ private:
     std::unique_ptr<GameAnalyticsRemoteConfigStandIn> gameRemoteConfig;
     std::unique_ptr<AppAnalyticsStandIn> appAnalytics;
     std::unique_ptr<GameAnalyticsStandIn> gameAnalytics;
+    std::unique_ptr<ConsentStandIn> consentService;
 };

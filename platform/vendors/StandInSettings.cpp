@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/network/Reachability.h"
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+#include "platform/vendors/consent/ConsentStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 
 namespace {
@@ -116,6 +118,49 @@ struct Reader {
         Values(section, path, service);
     }
 
+    void Consent(const json& root, ConsentStandIn& service) {
+        const std::string path = "consent.";
+        const json& section = Object(root, "consent", "");
+        ReplyInto(section, "initialize", path, service.initializeReply);
+        if (section.contains("user")) {
+            const std::string name = section.at("user").get<std::string>();
+            ConsentUser user = ConsentUser::Returning;
+            if (name == "new") {
+                user = ConsentUser::New;
+            } else if (name == "stored") {
+                user = ConsentUser::Stored;
+            } else if (name != "returning") {
+                throw std::runtime_error("'" + path + "user' is \"" + name + "\"");
+            }
+            changes.push_back([&service, user] { service.user = user; });
+        }
+        if (section.contains("dialogAnswer")) {
+            const std::string answer = section.at("dialogAnswer").get<std::string>();
+            if (answer != "accept" && answer != "deny")
+                throw std::runtime_error("'" + path + "dialogAnswer' is \"" + answer + "\"");
+            changes.push_back([&service, accepts = answer == "accept"] { service.dialogAccepts = accepts; });
+        }
+        if (section.contains("dialogDelay")) {
+            const float delay = section.at("dialogDelay").get<float>();
+            if (delay < 0.0f) throw std::runtime_error("'" + path + "dialogDelay' is negative");
+            changes.push_back([&service, delay] { service.dialogDelay = delay; });
+        }
+        if (section.contains("consented")) {
+            const bool consented = section.at("consented").get<bool>();
+            changes.push_back([&service, consented] { service.returningConsents = consented; });
+        }
+        if (section.contains("consents")) {
+            std::map<std::string, bool> consents;
+            for (const auto& [name, status] : Object(section, "consents", path).items())
+                consents[name] = status.get<bool>();
+            changes.push_back([&service, consents] { service.cachedConsents = consents; });
+        }
+        if (section.contains("ccpaOptedOut")) {
+            const bool optedOut = section.at("ccpaOptedOut").get<bool>();
+            changes.push_back([&service, optedOut] { service.uspOptedOut = optedOut; });
+        }
+    }
+
     void GameAnalytics(const json& root, GameAnalyticsRemoteConfigStandIn& service) {
         const std::string path = "gameAnalyticsRemoteConfig.";
         const json& section = Object(root, "gameAnalyticsRemoteConfig", "");
@@ -142,6 +187,7 @@ bool ApplyText(const std::string& text, const std::string& source, const StandIn
             reader.AppAnalytics(root, *targets.appAnalyticsRemoteConfig);
         if (targets.gameAnalyticsRemoteConfig && root.contains("gameAnalyticsRemoteConfig"))
             reader.GameAnalytics(root, *targets.gameAnalyticsRemoteConfig);
+        if (targets.consent && root.contains("consent")) reader.Consent(root, *targets.consent);
     } catch (const std::exception& error) {
         Log::Error("Stand-in settings " + source + ": " + error.what() + "; nothing was changed");
         return false;

@@ -4,12 +4,14 @@
 class CloudRemoteConfigStandIn;
 class AppAnalyticsRemoteConfigStandIn;
 class GameAnalyticsRemoteConfigStandIn;
+class ConsentStandIn;
 
 // The stand-ins a run scripts from one local JSON file. Any of them may be null; its section is skipped.
 struct StandInTargets {
     CloudRemoteConfigStandIn* cloud = nullptr;
     AppAnalyticsRemoteConfigStandIn* appAnalyticsRemoteConfig = nullptr;
     GameAnalyticsRemoteConfigStandIn* gameAnalyticsRemoteConfig = nullptr;
+    ConsentStandIn* consent = nullptr;
 };
 
 // Scripts the stand-ins from a settings text such as:
@@ -22,8 +24,13 @@ struct StandInTargets {
 //     "appAnalyticsRemoteConfig": {"fetch": {"reply": "never"}, "activate": {"reply": "atOnce"},
 //                                  "values": {"rw_activation_percentage": 25}},
 //     "gameAnalyticsRemoteConfig": {"ready": {"reply": "afterDelay", "delay": 2}, "values": {"upgradegroup":
-//     "A"}}
+//     "A"}},
+//     "consent": {"user": "new", "dialogAnswer": "deny", "dialogDelay": 1, "initialize": {"reply": "atOnce"},
+//                 "consented": true, "consents": {"pJ5yQa1Bu": false}, "ccpaOptedOut": false}
 //   }
+// "consent.user" is "returning" (cached answers: "consented" for every service, "consents" by template id
+// or data processor name), "new" (the dialog asks; headless it answers "dialogAnswer", "accept" or "deny",
+// after "dialogDelay" seconds) or "stored" (what an earlier dialog left in the key-value store).
 // "reply" is one of "atOnce", "afterDelay", "fail", "never", "throw"; "offline": true makes the device
 // unreachable (Reachability). Values may be texts, numbers or flags; they are kept as texts. Absent
 // entries leave the stand-in as it was. Applied whole or not at all: a text that is not JSON, or an
