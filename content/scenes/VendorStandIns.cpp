@@ -10,6 +10,7 @@
 #include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
 #include "platform/vendors/consent/ConsentStandIn.h"
+#include "platform/vendors/social/SocialStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsStandIn.h"
 
@@ -28,7 +29,8 @@ VendorStandIns::VendorStandIns()
       gameRemoteConfig(std::make_unique<GameAnalyticsRemoteConfigStandIn>()),
       appAnalytics(std::make_unique<AppAnalyticsStandIn>()),
       gameAnalytics(std::make_unique<GameAnalyticsStandIn>()),
-      consentService(std::make_unique<ConsentStandIn>()) {
+      consentService(std::make_unique<ConsentStandIn>()),
+      socialSdk(std::make_unique<SocialStandIn>()) {
     if (playerPresent) {
         consentService->user = ConsentUser::Stored;
         consentService->dialogPanel = true;
@@ -44,6 +46,7 @@ void VendorStandIns::Awake() {
     IAppAnalytics::SetCurrent(appAnalytics.get());
     IGameAnalytics::SetCurrent(gameAnalytics.get());
     IConsentService::SetCurrent(consentService.get());
+    ISocialSdk::SetCurrent(socialSdk.get());
     live = this;
 }
 
@@ -56,6 +59,7 @@ void VendorStandIns::OnDestroy() {
     if (IAppAnalytics::Current() == appAnalytics.get()) IAppAnalytics::SetCurrent(nullptr);
     if (IGameAnalytics::Current() == gameAnalytics.get()) IGameAnalytics::SetCurrent(nullptr);
     if (IConsentService::Current() == consentService.get()) IConsentService::SetCurrent(nullptr);
+    if (ISocialSdk::Current() == socialSdk.get()) ISocialSdk::SetCurrent(nullptr);
     if (live.Get() == this) live.Reset();
 }
 
@@ -71,7 +75,8 @@ VendorStandIns& VendorStandIns::Ensure() {
     if (std::filesystem::exists(settings, error)) {
         StandInSettings::ApplyFile(settings.string(),
                                    {standIns.cloudRemoteConfig.get(), standIns.appRemoteConfig.get(),
-                                    standIns.gameRemoteConfig.get(), standIns.consentService.get()});
+                                    standIns.gameRemoteConfig.get(), standIns.consentService.get(),
+                                    standIns.socialSdk.get(), standIns.appAnalytics.get()});
     }
     return standIns;
 }

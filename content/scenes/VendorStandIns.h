@@ -7,6 +7,7 @@ class AppAnalyticsRemoteConfigStandIn;
 class AppAnalyticsStandIn;
 class CloudRemoteConfigStandIn;
 class ConsentStandIn;
+class SocialStandIn;
 class GameAnalyticsRemoteConfigStandIn;
 class GameAnalyticsStandIn;
 
@@ -33,6 +34,9 @@ public:
     AppAnalyticsRemoteConfigStandIn& appAnalyticsRemoteConfig() { return *appRemoteConfig; }
     GameAnalyticsRemoteConfigStandIn& gameAnalyticsRemoteConfig() { return *gameRemoteConfig; }
     ConsentStandIn& consent() { return *consentService; }
+    SocialStandIn& social() { return *socialSdk; }
+    AppAnalyticsStandIn& appAnalyticsService() { return *appAnalytics; }
+    GameAnalyticsStandIn& gameAnalyticsService() { return *gameAnalytics; }
 
 protected:
     void Awake() override;
@@ -45,4 +49,5 @@ private:
     std::unique_ptr<AppAnalyticsStandIn> appAnalytics;
     std::unique_ptr<GameAnalyticsStandIn> gameAnalytics;
     std::unique_ptr<ConsentStandIn> consentService;
+    std::unique_ptr<SocialStandIn> socialSdk;
 };

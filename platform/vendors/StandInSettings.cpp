@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "platform/network/Reachability.h"
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+#include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
 #include "platform/vendors/consent/ConsentStandIn.h"
+#include "platform/vendors/social/SocialStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 
 namespace {
@@ -161,6 +164,27 @@ struct Reader {
         }
     }
 
+    void Social(const json& root, SocialStandIn& service) {
+        const json& section = Object(root, "social", "");
+        ReplyInto(section, "initialize", "social.", service.initializeReply);
+    }
+
+    void AppAnalyticsService(const json& root, AppAnalyticsStandIn& service) {
+        const std::string path = "appAnalytics.";
+        const json& section = Object(root, "appAnalytics", "");
+        ReplyInto(section, "dependencies", path, service.dependencyReply);
+        if (section.contains("dependencyStatus")) {
+            const std::string name = section.at("dependencyStatus").get<std::string>();
+            std::optional<AppAnalyticsDependencyStatus> status;
+            for (int value = 1; value <= 7; ++value) {
+                const auto candidate = static_cast<AppAnalyticsDependencyStatus>(value);
+                if (name == AppAnalyticsDependencyStatusName(candidate)) status = candidate;
+            }
+            if (!status) throw std::runtime_error("'" + path + "dependencyStatus' is \"" + name + "\"");
+            changes.push_back([&service, failure = *status] { service.dependencyFailure = failure; });
+        }
+    }
+
     void GameAnalytics(const json& root, GameAnalyticsRemoteConfigStandIn& service) {
         const std::string path = "gameAnalyticsRemoteConfig.";
         const json& section = Object(root, "gameAnalyticsRemoteConfig", "");
@@ -188,6 +212,9 @@ bool ApplyText(const std::string& text, const std::string& source, const StandIn
         if (targets.gameAnalyticsRemoteConfig && root.contains("gameAnalyticsRemoteConfig"))
             reader.GameAnalytics(root, *targets.gameAnalyticsRemoteConfig);
         if (targets.consent && root.contains("consent")) reader.Consent(root, *targets.consent);
+        if (targets.social && root.contains("social")) reader.Social(root, *targets.social);
+        if (targets.appAnalytics && root.contains("appAnalytics"))
+            reader.AppAnalyticsService(root, *targets.appAnalytics);
     } catch (const std::exception& error) {
         Log::Error("Stand-in settings " + source + ": " + error.what() + "; nothing was changed");
         return false;

@@ -5,6 +5,8 @@ class CloudRemoteConfigStandIn;
 class AppAnalyticsRemoteConfigStandIn;
 class GameAnalyticsRemoteConfigStandIn;
 class ConsentStandIn;
+class SocialStandIn;
+class AppAnalyticsStandIn;
 
 // The stand-ins a run scripts from one local JSON file. Any of them may be null; its section is skipped.
 struct StandInTargets {
@@ -12,6 +14,8 @@ struct StandInTargets {
     AppAnalyticsRemoteConfigStandIn* appAnalyticsRemoteConfig = nullptr;
     GameAnalyticsRemoteConfigStandIn* gameAnalyticsRemoteConfig = nullptr;
     ConsentStandIn* consent = nullptr;
+    SocialStandIn* social = nullptr;
+    AppAnalyticsStandIn* appAnalytics = nullptr;
 };
 
 // Scripts the stand-ins from a settings text such as:
@@ -26,7 +30,9 @@ struct StandInTargets {
 //     "gameAnalyticsRemoteConfig": {"ready": {"reply": "afterDelay", "delay": 2}, "values": {"upgradegroup":
 //     "A"}},
 //     "consent": {"user": "new", "dialogAnswer": "deny", "dialogDelay": 1, "initialize": {"reply": "atOnce"},
-//                 "consented": true, "consents": {"pJ5yQa1Bu": false}, "ccpaOptedOut": false}
+//                 "consented": true, "consents": {"pJ5yQa1Bu": false}, "ccpaOptedOut": false},
+//     "social": {"initialize": {"reply": "fail", "error": "no app id"}},
+//     "appAnalytics": {"dependencies": {"reply": "fail"}, "dependencyStatus": "UnavailableMissing"}
 //   }
 // "consent.user" is "returning" (cached answers: "consented" for every service, "consents" by template id
 // or data processor name), "new" (the dialog asks; headless it answers "dialogAnswer", "accept" or "deny",

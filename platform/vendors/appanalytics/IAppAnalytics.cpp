@@ -11,3 +11,17 @@ IAppAnalytics* IAppAnalytics::Current() {
 void IAppAnalytics::SetCurrent(IAppAnalytics* service) {
     current = service;
 }
+
+const char* AppAnalyticsDependencyStatusName(AppAnalyticsDependencyStatus status) {
+    switch (status) {
+        case AppAnalyticsDependencyStatus::Available: return "Available";
+        case AppAnalyticsDependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+        case AppAnalyticsDependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+        case AppAnalyticsDependencyStatus::UnavailableMissing: return "UnavailableMissing";
+        case AppAnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
+        case AppAnalyticsDependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
+        case AppAnalyticsDependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+        case AppAnalyticsDependencyStatus::UnavailableOther: return "UnavailableOther";
+    }
+    return "UnavailableOther";
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,6 +10,19 @@ struct AppAnalyticsParameter {
     std::string name;
     std::variant<std::string, std::int64_t, double> value;
 };
+
+// What the service's dependency check found on the device.
+enum class AppAnalyticsDependencyStatus {
+    Available = 0,
+    UnavailableDisabled = 1,
+    UnavailableInvalid = 2,
+    UnavailableMissing = 3,
+    UnavailablePermission = 4,
+    UnavailableUpdateRequired = 5,
+    UnavailableUpdating = 6,
+    UnavailableOther = 7,
+};
+const char* AppAnalyticsDependencyStatusName(AppAnalyticsDependencyStatus status);
 
 // The app-analytics service's event logging, as the SDK uses it. Main thread only.
 class IAppAnalytics {
@@ -22,4 +36,12 @@ public:
 
     // The parameters in the order given; an empty list logs the event without parameters.
     virtual void LogEvent(const std::string& name, const std::vector<AppAnalyticsParameter>& parameters) = 0;
+
+    // Checks (and where it can, fixes) what the service needs on the device; done runs on the main
+    // thread, never inside the call.
+    virtual void CheckAndFixDependenciesAsync(std::function<void(AppAnalyticsDependencyStatus)> done) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    // Off: the service collects and sends nothing.
+    virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetUserId(const std::string& id) = 0;
 };

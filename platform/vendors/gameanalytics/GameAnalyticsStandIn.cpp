@@ -49,7 +49,33 @@ void GameAnalyticsStandIn::NewDesignEvent(const std::string& eventId, std::optio
     Record(std::move(event));
 }
 
+void GameAnalyticsStandIn::SetEnabledEventSubmission(bool enabled) {
+    submission = enabled;
+    RecordSetup("setEnabledEventSubmission", {{"enabled", enabled}});
+}
+
+void GameAnalyticsStandIn::SetCustomId(const std::string& id) {
+    custom = id;
+    RecordSetup("setCustomId", {{"given", !id.empty()}});
+}
+
+void GameAnalyticsStandIn::Initialize() {
+    started = true;
+    RecordSetup("initialize");
+}
+
+void GameAnalyticsStandIn::RecordSetup(const char* call, nlohmann::ordered_json details) {
+    nlohmann::ordered_json event;
+    event["service"] = "gameanalytics";
+    event["type"] = "setup";
+    event["call"] = call;
+    for (auto& [key, value] : details.items()) event[key] = value;
+    if (writeToFile) AnalyticsEventFile::Append(event);
+    recorded.push_back(std::move(event));
+}
+
 void GameAnalyticsStandIn::Record(nlohmann::ordered_json event) {
+    if (!submission) return;
     if (writeToFile) AnalyticsEventFile::Append(event);
     recorded.push_back(std::move(event));
 }

@@ -22,4 +22,10 @@ public:
                                      const std::string& progression01) = 0;
     // A design event; without a value when value is empty.
     virtual void NewDesignEvent(const std::string& eventId, std::optional<float> value) = 0;
+
+    // The hub's set-up of the service: whether events are submitted at all, the user id to send with
+    // them, then the start. Events sent while submission is off are dropped by the service.
+    virtual void SetEnabledEventSubmission(bool enabled) = 0;
+    virtual void SetCustomId(const std::string& id) = 0;
+    virtual void Initialize() = 0;
 };
