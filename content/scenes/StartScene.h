@@ -2,6 +2,6 @@
 
 inline constexpr int startSceneBuildIndex = 0;
 
-// Registers the start-up scene: it makes the vendor stand-ins current and loads the loading scene at
-// once (the SDK's own start-up will sit here).
+// Registers the start-up scene: it makes the vendor stand-ins current and builds the SDK hub, whose
+// start-up pipeline loads the loading scene when it has ended.
 void RegisterStartScene();

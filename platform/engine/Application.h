@@ -20,13 +20,15 @@ public:
     static const std::string& platform() { return platformName; }  // "Linux" unless the host says otherwise
     static void SetPlatform(std::string name) { platformName = std::move(name); }  // host only
 
-    // What the build says about itself (the back end's session request reads them).
-    static const std::string& version() { return versionText; }            // the application's version
+    // The application's version text and its package identifier (what a store names it by).
+    static const std::string& version() { return versionText; }
+    static const std::string& identifier() { return identifierText; }
+
+    // More of what the build says about itself (the back end's session request reads them).
     static const std::string& companyName() { return company; }
     static const std::string& productName() { return product; }
-    static const std::string& identifier() { return applicationIdentifier; }  // the package identifier
     static const std::string& buildGUID() { return buildId; }
-    static const std::string& engineVersion() { return engineVersionText; }   // the engine runtime's version
+    static const std::string& engineVersion() { return engineVersionText; }  // the engine runtime's version
     static const std::string& installerName() { return installer; }  // the store that installed it
     static const std::string& systemLanguage() { return language; }   // the system language's name
 
@@ -44,9 +46,9 @@ private:
     static inline std::string platformName = "Linux";
     static inline std::string dataPath = ".";
     static inline const std::string versionText = "0.1.0";
+    static inline const std::string identifierText = "com.digsite.game";
     static inline const std::string company = "digsite";
     static inline const std::string product = "digsite";
-    static inline const std::string applicationIdentifier = "com.digsite.game";
     static inline const std::string buildId = "00000000000000000000000000000000";
     static inline const std::string engineVersionText = "digsite-engine 1";
     static inline const std::string installer = "";

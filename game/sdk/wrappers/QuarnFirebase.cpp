@@ -6,6 +6,7 @@
 #include "game/sdk/hub/QuarnConfigObject.h"
 #include "game/sdk/hub/QuarnDictionaryText.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/MainThreadDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/vendors/appanalytics/IAppAnalytics.h"
 
@@ -32,6 +33,22 @@ void QuarnFirebase::Awake() {
     });
 }
 
+void QuarnFirebase::Checked(const Ref<QuarnFirebase>& self, const std::string& userId,
+                            AppAnalyticsDependencyStatus status) {
+    QuarnFirebase* provider = self.Get();
+    IAppAnalytics* analytics = IAppAnalytics::Current();
+    if (!provider || !analytics) return;
+    analytics->SetUserProperty("allow_personalized_ads", provider->_hasConsent ? "YES" : "NO");
+    analytics->SetAnalyticsCollectionEnabled(provider->_hasConsent);
+    if (provider->_hasConsent) analytics->SetUserId(userId);
+    if (status != AppAnalyticsDependencyStatus::Available) {
+        Log::Warning(provider->name() + ".InitializeAsync dependency status: " + AppAnalyticsDependencyStatusName(status));
+        provider->_failed = true;
+        return;
+    }
+    provider->_initialized = true;
+}
+
 Routine QuarnFirebase::InitializeAsync(QuarnInitializationArguments arguments) {
     _initialized = false;
     _failed = false;
@@ -45,20 +62,9 @@ Routine QuarnFirebase::InitializeAsync(QuarnInitializationArguments arguments) {
     }
     const Ref<QuarnFirebase> self(this);
     const std::string userId = _hasConsent ? arguments.UserId() : std::string();
+    // The check may end on any thread; its result is taken on the main thread.
     service->CheckAndFixDependenciesAsync([self, userId](AppAnalyticsDependencyStatus status) {
-        QuarnFirebase* provider = self.Get();
-        IAppAnalytics* analytics = IAppAnalytics::Current();
-        if (!provider || !analytics) return;
-        analytics->SetUserProperty("allow_personalized_ads", provider->_hasConsent ? "YES" : "NO");
-        analytics->SetAnalyticsCollectionEnabled(provider->_hasConsent);
-        if (provider->_hasConsent) analytics->SetUserId(userId);
-        if (status != AppAnalyticsDependencyStatus::Available) {
-            Log::Warning(provider->name() + ".InitializeAsync dependency status: " +
-                         AppAnalyticsDependencyStatusName(status));
-            provider->_failed = true;
-            return;
-        }
-        provider->_initialized = true;
+        MainThreadDispatcher::Post([self, userId, status] { Checked(self, userId, status); });
     });
 
     const auto& settings = Quarn::registry().QuarnConfigObject;

@@ -1,6 +1,7 @@
 #pragma once
 #include "game/sdk/hub/IQuarnThirdPartySdkAsyncInitialization.h"
 #include "game/sdk/hub/QuarnRegistry.h"
+#include "platform/vendors/appanalytics/IAppAnalytics.h"
 #include "platform/engine/Behaviour.h"
 
 // The hub's provider for the app-analytics service (IAppAnalytics), used for analytics only. In the
@@ -32,6 +33,7 @@ protected:
 
 private:
     void LevelEvent(const char* operation, const char* eventName, int level);
+    static void Checked(const Ref<QuarnFirebase>& self, const std::string& userId, AppAnalyticsDependencyStatus status);
 
     bool _initialized = false;
     bool _failed = false;  // the dependency check said the service cannot run

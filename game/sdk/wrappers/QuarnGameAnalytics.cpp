@@ -41,7 +41,7 @@ void QuarnGameAnalytics::Initialize(const QuarnInitializationArguments& argument
     }
     if (service) {
         if (_hasConsent) service->SetCustomId(arguments.UserId());
-        service->Initialize();
+        service->Initialize(_hasConsent);
     } else {
         Log::Warning(name() + ".Initialize no game-analytics service in this build");
     }

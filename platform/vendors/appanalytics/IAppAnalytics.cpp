@@ -19,8 +19,8 @@ const char* AppAnalyticsDependencyStatusName(AppAnalyticsDependencyStatus status
         case AppAnalyticsDependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
         case AppAnalyticsDependencyStatus::UnavailableMissing: return "UnavailableMissing";
         case AppAnalyticsDependencyStatus::UnavailablePermission: return "UnavailablePermission";
-        case AppAnalyticsDependencyStatus::UnavailableUpdateRequired: return "UnavailableUpdateRequired";
         case AppAnalyticsDependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+        case AppAnalyticsDependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
         case AppAnalyticsDependencyStatus::UnavailableOther: return "UnavailableOther";
     }
     return "UnavailableOther";

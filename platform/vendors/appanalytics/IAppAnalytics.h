@@ -11,17 +11,18 @@ struct AppAnalyticsParameter {
     std::variant<std::string, std::int64_t, double> value;
 };
 
-// What the service's dependency check found on the device.
+// What the service's check of its own dependencies found.
 enum class AppAnalyticsDependencyStatus {
     Available = 0,
     UnavailableDisabled = 1,
     UnavailableInvalid = 2,
     UnavailableMissing = 3,
     UnavailablePermission = 4,
-    UnavailableUpdateRequired = 5,
-    UnavailableUpdating = 6,
+    UnavailableUpdating = 5,
+    UnavailableUpdaterequired = 6,
     UnavailableOther = 7,
 };
+
 const char* AppAnalyticsDependencyStatusName(AppAnalyticsDependencyStatus status);
 
 // The app-analytics service's event logging, as the SDK uses it. Main thread only.
@@ -37,11 +38,9 @@ public:
     // The parameters in the order given; an empty list logs the event without parameters.
     virtual void LogEvent(const std::string& name, const std::vector<AppAnalyticsParameter>& parameters) = 0;
 
-    // Checks (and where it can, fixes) what the service needs on the device; done runs on the main
-    // thread, never inside the call.
+    // Checks (and where it can, fixes) what the service needs on the device; done may run on any thread.
     virtual void CheckAndFixDependenciesAsync(std::function<void(AppAnalyticsDependencyStatus)> done) = 0;
-    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
-    // Off: the service collects and sends nothing.
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetUserId(const std::string& id) = 0;
 };

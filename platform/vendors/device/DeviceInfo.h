@@ -9,14 +9,14 @@ struct DeviceFacts {
     BatteryStatus batteryStatus = BatteryStatus::Unknown;
     std::string graphicsDeviceType = "OpenGLES3";
     std::string deviceName = "Headless";
+    std::string deviceModel = "Stand-in Phone 1";
+    std::string deviceUniqueIdentifier = "c3a1f0e2b47d4e5f9a8b7c6d5e4f3a21";
+    std::string operatingSystem = "Android OS 13 / API-33 (stand-in)";
     int graphicsMemorySize = 1024;  // MB
     int processorCount = 8;
     int processorFrequency = 2000;  // MHz
     std::string processorType = "ARM64 FP ASIMD AES";
     int systemMemorySize = 4096;  // MB
-    std::string deviceUniqueIdentifier = "0f3a9c5e2b7d4e1f8a6c3b9d2e5f7a10";
-    std::string deviceModel = "Headless Phone";
-    std::string operatingSystem = "Android OS 13 / API-33";
     std::string graphicsDeviceName = "Headless GPU";
     std::string graphicsDeviceVendor = "digsite";
     std::string graphicsDeviceVersion = "OpenGL ES 3.2";

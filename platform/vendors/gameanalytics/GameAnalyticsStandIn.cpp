@@ -59,9 +59,9 @@ void GameAnalyticsStandIn::SetCustomId(const std::string& id) {
     RecordSetup("setCustomId", {{"given", !id.empty()}});
 }
 
-void GameAnalyticsStandIn::Initialize() {
+void GameAnalyticsStandIn::Initialize(bool hasConsent) {
     started = true;
-    RecordSetup("initialize");
+    RecordSetup("initialize", {{"hasConsent", hasConsent}});
 }
 
 void GameAnalyticsStandIn::RecordSetup(const char* call, nlohmann::ordered_json details) {

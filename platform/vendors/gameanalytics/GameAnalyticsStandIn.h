@@ -27,7 +27,7 @@ public:
     void NewDesignEvent(const std::string& eventId, std::optional<float> value) override;
     void SetEnabledEventSubmission(bool enabled) override;
     void SetCustomId(const std::string& id) override;
-    void Initialize() override;
+    void Initialize(bool hasConsent) override;
 
     bool submissionEnabled() const { return submission; }
     const std::string& customId() const { return custom; }

@@ -23,9 +23,9 @@ public:
     // A design event; without a value when value is empty.
     virtual void NewDesignEvent(const std::string& eventId, std::optional<float> value) = 0;
 
-    // The hub's set-up of the service: whether events are submitted at all, the user id to send with
-    // them, then the start. Events sent while submission is off are dropped by the service.
+    // Starts the service; without the user's consent it keeps no identifier of the user or the device.
+    virtual void Initialize(bool hasConsent) = 0;
+    // Whether events are submitted at all (off: the service drops them), and the user id sent with them.
     virtual void SetEnabledEventSubmission(bool enabled) = 0;
     virtual void SetCustomId(const std::string& id) = 0;
-    virtual void Initialize() = 0;
 };

@@ -1,0 +1,42 @@
+#include "content/sdk/QuarnHubBuilder.h"
+
+#include "game/sdk/backend/QuarnQuarnlytics.h"
+#include "game/sdk/consent/QuarnUsercentrics.h"
+#include "game/sdk/hub/QuarnConfigObject.h"
+#include "game/sdk/hub/QuarnInitializer.h"
+#include "game/sdk/wrappers/QuarnFacebookSDK.h"
+#include "game/sdk/wrappers/QuarnFirebase.h"
+#include "game/sdk/wrappers/QuarnGameAnalytics.h"
+#include "platform/engine/GameObject.h"
+
+namespace QuarnHubBuilder {
+
+std::shared_ptr<QuarnConfigObject> LoadSettings(const std::filesystem::path& contentDirectory) {
+    std::shared_ptr<QuarnConfigObject> settings =
+        QuarnConfigObject::LoadFile((contentDirectory / QuarnConfigObject::assetFileName).string());
+    if (!settings) settings = std::make_shared<QuarnConfigObject>();
+    return settings;
+}
+
+namespace {
+
+template <class T>
+void AddProvider(GameObject& initializer, const char* name) {
+    GameObject::Create(name, initializer.transform()).AddComponent<T>();
+}
+
+}  // namespace
+
+GameObject& Build(std::shared_ptr<const QuarnConfigObject> settings) {
+    GameObject& object = GameObject::Create("QuarnInitializer");
+    object.AddComponent<QuarnInitializer>().quarnConfigObject = std::move(settings);
+    // The consent provider first: every other one asks it.
+    AddProvider<QuarnUsercentrics>(object, "QuarnUsercentrics");
+    AddProvider<QuarnQuarnlytics>(object, "QuarnQuarnlytics");
+    AddProvider<QuarnGameAnalytics>(object, "QuarnGameAnalytics");
+    AddProvider<QuarnFirebase>(object, "QuarnFirebase");
+    AddProvider<QuarnFacebookSDK>(object, "QuarnFacebookSDK");
+    return object;
+}
+
+}  // namespace QuarnHubBuilder
