@@ -22,8 +22,8 @@
 namespace {
 
 constexpr double frameStep = 1.0 / 60.0;
-// The loading scene waits at most about 9 s (bar, full-bar hold, fetcher time-outs); far more is a fault.
-constexpr int maxStartFrames = 60 * 30;
+// The SDK's bounded waits (about 60 s at most) and the loading scene (about 9 s); far more is a fault.
+constexpr int maxStartFrames = 60 * 90;
 
 void PrintUsage() {
     std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR]\n");

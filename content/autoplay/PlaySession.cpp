@@ -4,12 +4,14 @@
 #include <ctime>
 #include <system_error>
 
+#include "content/autoplay/AutoplayConsentAnswer.h"
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/VendorStandIns.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -30,7 +32,7 @@ bool PlaySession::Fail(const std::string& text) {
     return false;
 }
 
-bool PlaySession::Start() {
+bool PlaySession::Start(const std::function<bool()>& duringStart) {
     if (engine_) return Fail("Start called twice");
     if (Engine::Exists()) return Fail("another Engine is running; one session at a time");
     const std::filesystem::path contentDir =
@@ -63,9 +65,16 @@ bool PlaySession::Start() {
     RegisterLoadingScene();
     RegisterGameScene();
     stats = std::make_unique<PlayStatistics>();
+    VendorStandIns::SetPlayerPresent(settings.playerPresent);
+    // The consent dialog comes before the game scene; the autoplay answers it as a player would.
+    auto consentAnswer = settings.autoplay ? std::make_unique<AutoplayConsentAnswer>() : nullptr;
     SceneManager::LoadScene(startSceneBuildIndex);
-    while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex && frames < maxStartFrames)
+    while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex && frames < maxStartFrames) {
         Step();
+        if (duringStart && !duringStart()) return Fail("the start was stopped before the game scene");
+    }
+    if (consentAnswer) consentTaps = consentAnswer->taps();
+    consentAnswer.reset();
     if (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex)
         return Fail("the game scene was not reached within " + std::to_string(maxStartFrames) + " frames");
     Step();  // the game scene's objects start in the frame after its activation

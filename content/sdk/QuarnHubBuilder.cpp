@@ -1,6 +1,8 @@
 #include "content/sdk/QuarnHubBuilder.h"
 
+#include "content/sdk/QuarnDemoKey.h"
 #include "game/sdk/backend/QuarnQuarnlytics.h"
+#include "game/sdk/demo/QuarnDemoScript.h"
 #include "game/sdk/consent/QuarnUsercentrics.h"
 #include "game/sdk/hub/QuarnConfigObject.h"
 #include "game/sdk/hub/QuarnInitializer.h"
@@ -36,6 +38,12 @@ GameObject& Build(std::shared_ptr<const QuarnConfigObject> settings) {
     AddProvider<QuarnGameAnalytics>(object, "QuarnGameAnalytics");
     AddProvider<QuarnFirebase>(object, "QuarnFirebase");
     AddProvider<QuarnFacebookSDK>(object, "QuarnFacebookSDK");
+#ifdef DIGSITE_DEVELOPER_BUILD
+    GameObject& demoObject = GameObject::Create("QuarnDemoScript", object.transform());
+    QuarnDemoScript& demo = demoObject.AddComponent<QuarnDemoScript>();
+    demo.SetEnabled(false);
+    demoObject.AddComponent<QuarnDemoKey>().demo = demo;
+#endif
     return object;
 }
 

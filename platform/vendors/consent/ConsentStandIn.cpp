@@ -199,7 +199,7 @@ Button& AddButton(GameObject& parent, const char* name, const char* caption, Vec
     Place(label, {0.0f, 0.0f}, {1.0f, 1.0f});
     Text& text = label.AddComponent<Text>();
     text.text = caption;
-    text.fontSize = 48.0f;
+    text.fontSize = 36.0f;
     text.raycastTarget = false;
     return button;
 }
@@ -222,9 +222,9 @@ void ConsentStandIn::BuildPanel() {
     GameObject& card = GameObject::Create("ConsentCard", root.transform());
     Place(card, {0.08f, 0.3f}, {0.92f, 0.7f});
     card.AddComponent<Image>().color = Color(0.97f, 0.97f, 0.95f, 1.0f);
-    AddText(card, "ConsentTitle", "We value your privacy", {0.05f, 0.72f}, {0.95f, 0.92f}, 54.0f);
-    AddText(card, "ConsentQuestion", "May we and our partners use analytics and ads data?", {0.05f, 0.45f},
-            {0.95f, 0.7f}, 36.0f);
+    AddText(card, "ConsentTitle", "We value your privacy", {0.05f, 0.72f}, {0.95f, 0.92f}, 40.0f);
+    AddText(card, "ConsentQuestion", "May we use analytics and ads data?", {0.05f, 0.45f}, {0.95f, 0.7f},
+            28.0f);
     accept = &AddButton(card, "ConsentAcceptAll", "Accept All", {0.52f, 0.08f}, {0.95f, 0.32f},
                         Color(0.18f, 0.55f, 0.3f, 1.0f));
     deny = &AddButton(card, "ConsentDeny", "Deny", {0.05f, 0.08f}, {0.48f, 0.32f}, Color(0.45f, 0.45f, 0.5f, 1.0f));

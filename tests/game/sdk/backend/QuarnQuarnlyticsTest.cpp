@@ -65,10 +65,9 @@ protected:
         return found;
     }
 
-    // Waits until the server has seen count requests on path (and one frame more for the answer).
+    // Waits until the server has seen count requests on path.
     std::vector<TestHttpsRequest> AwaitRequests(const std::string& path, std::size_t count) {
         StepUntil(engine, [&] { return RequestsTo(path).size() >= count; });
-        engine.StepSeconds(0.1);
         return RequestsTo(path);
     }
 
@@ -180,7 +179,9 @@ TEST_F(QuarnlyticsTest, EventsAndReportsAreEncodedMemberByMember) {
               R"({"platform":"MAX","adType":"","adUnitId":"","placement":"","revenue":0.0125,"precision":"",)"
               R"("network":"net","networkPlacement":"","dspName":"","creativeId":"","waterfallName":"",)"
               R"("testName":"","latency":120,"latencyNetwork":{"netA":40,"netB":80}})");
-    EXPECT_TRUE(engine.log().Contains(R"(Quarnlytics.CustomEvent success key: q_level_start , value: {"value":3.0})"));
+    EXPECT_TRUE(StepUntil(engine, [&] {
+        return engine.log().Contains(R"(Quarnlytics.CustomEvent success key: q_level_start , value: {"value":3.0})");
+    }));
 
     client.OnAttributionChangedAppsflyer("q_attribution_onConversionDataSuccess", R"({"af_status":"Organic"})",
                                          "onConversionDataSuccess");
@@ -213,7 +214,7 @@ TEST_F(QuarnlyticsTest, EventsBeforeTheSessionAnsweredAreDroppedNotQueued) {
     const RoutineHandle session = runner.StartRoutine(client.InitializeAsync(Arguments(true)));
     client.LevelStart(1);
     ASSERT_TRUE(StepUntil(engine, [&] { return !session.IsRunning(); }));
-    engine.StepSeconds(0.2);
+    StepUntil(engine, [] { return false; }, 0.3);  // time for anything sent to arrive
     EXPECT_TRUE(RequestsTo("/v1/customEvent").empty());
 }
 
@@ -241,7 +242,7 @@ TEST_F(QuarnlyticsTest, AFailedSessionEndsTheWaitAndDropsEveryLaterEvent) {
         client.HandleAttribution({{"k", 1}});
         const RoutineHandle refresh = runner.StartRoutine(client.RefreshRemoteConfigs());
         EXPECT_FALSE(refresh.IsRunning());  // nothing to wait for
-        engine.StepSeconds(0.2);
+        StepUntil(engine, [] { return false; }, 0.2);  // time for anything sent to arrive
         Destroy(client.gameObject());
         engine.Step();
     }
