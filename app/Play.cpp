@@ -10,6 +10,7 @@
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/sdk/SdkSettingsFile.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void PrintMinute(int minute, const PlaySession& session, std::vector<double> fra
 void PrintPlayUsage() {
     std::fprintf(stderr,
                  "usage: digsite play [--minutes N] [--autoplay] [--data-dir DIR] [--content-dir DIR]\n"
-                 "                    [--window] [--screenshot FILE]\n");
+                 "                    [--window] [--screenshot FILE] [--sdk-settings FILE]\n");
 }
 
 bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, bool& help) {
@@ -70,6 +71,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
             options.dataDir = argv[++i];
         } else if (arg == "--content-dir" && i + 1 < argc) {
             options.contentDir = argv[++i];
+        } else if (arg == "--sdk-settings" && i + 1 < argc) {
+            options.sdkSettingsFile = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             help = true;
             return true;
@@ -91,6 +94,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     settings.contentDir = options.contentDir;
     settings.autoplay = options.autoplay;
     settings.playerPresent = observer != nullptr;
+    settings.sdkSettingsFile = SdkSettingsFile::ChoosePath(options.sdkSettingsFile);
     PlaySession session(settings);
     const auto duringStart = [&session, observer] { return !observer || observer->DuringStart(*session.engine()); };
     if (!session.Start(duringStart)) {

@@ -12,6 +12,7 @@
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StartScene.h"
 #include "content/scenes/VendorStandIns.h"
+#include "content/sdk/SdkSettingsFile.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -57,6 +58,8 @@ bool PlaySession::Start(const std::function<bool()>& duringStart) {
         if (!store) return Fail("cannot open the store " + storeFile);
     }
     existed = store->HasKey(SaveManager::saveKey);
+    // A bad file is logged and the placeholders are used: the game still starts.
+    SdkSettingsFile::Load(settings.sdkSettingsFile);
 
     engine_ = std::make_unique<Engine>();
     KeyValueStore::SetCurrent(store.get());

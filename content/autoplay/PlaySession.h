@@ -21,6 +21,8 @@ struct PlaySessionSettings {
     bool autoplay = false;
     bool inMemoryStore = false;  // no store file (benchmarks): every run starts from a fresh save
     bool playerPresent = false;  // a person watches (the window): the consent dialog waits for a tap
+    // The SDK's settings file outside the repository (SdkSettingsFile); empty: the content's placeholders.
+    std::string sdkSettingsFile;
 };
 
 // One run of the whole game on a fixed 60 fps step, for the `digsite play` host, the tests and the

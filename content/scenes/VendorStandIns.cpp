@@ -3,16 +3,21 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/sdk/legacy/QuarnSdkFixedConsent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vendors/StandInSettings.h"
+#include "platform/vendors/admediation/AdMediationStandIn.h"
+#include "platform/vendors/advertisingid/AdvertisingIdStandIn.h"
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
+#include "platform/vendors/attribution/AttributionStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
 #include "platform/vendors/consent/ConsentStandIn.h"
 #include "platform/vendors/social/SocialStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsStandIn.h"
+#include "platform/vendors/storerating/StoreRatingOpenerStandIn.h"
 
 namespace {
 Ref<VendorStandIns> live;
@@ -29,11 +34,16 @@ VendorStandIns::VendorStandIns()
       gameRemoteConfig(std::make_unique<GameAnalyticsRemoteConfigStandIn>()),
       appAnalytics(std::make_unique<AppAnalyticsStandIn>()),
       gameAnalytics(std::make_unique<GameAnalyticsStandIn>()),
-      consentService(std::make_unique<ConsentStandIn>()),
+      mediation(std::make_unique<AdMediationStandIn>()),
+      attributionService(std::make_unique<AttributionStandIn>()),
+      advertisingIdService(std::make_unique<AdvertisingIdStandIn>()),
+      ratingOpener(std::make_unique<StoreRatingOpenerStandIn>()),
+      consent(std::make_unique<QuarnSdkFixedConsent>()),
+      consentStandIn(std::make_unique<ConsentStandIn>()),
       socialSdk(std::make_unique<SocialStandIn>()) {
     if (playerPresent) {
-        consentService->user = ConsentUser::Stored;
-        consentService->dialogPanel = true;
+        consentStandIn->user = ConsentUser::Stored;
+        consentStandIn->dialogPanel = true;
     }
 }
 
@@ -45,7 +55,12 @@ void VendorStandIns::Awake() {
     IGameAnalyticsRemoteConfig::SetCurrent(gameRemoteConfig.get());
     IAppAnalytics::SetCurrent(appAnalytics.get());
     IGameAnalytics::SetCurrent(gameAnalytics.get());
-    IConsentService::SetCurrent(consentService.get());
+    IAdMediation::SetCurrent(mediation.get());
+    IAttribution::SetCurrent(attributionService.get());
+    IAdvertisingId::SetCurrent(advertisingIdService.get());
+    IStoreRatingOpener::SetCurrent(ratingOpener.get());
+    QuarnSdkConsentSource::SetCurrent(consent.get());
+    IConsentService::SetCurrent(consentStandIn.get());
     ISocialSdk::SetCurrent(socialSdk.get());
     live = this;
 }
@@ -58,7 +73,12 @@ void VendorStandIns::OnDestroy() {
         IGameAnalyticsRemoteConfig::SetCurrent(nullptr);
     if (IAppAnalytics::Current() == appAnalytics.get()) IAppAnalytics::SetCurrent(nullptr);
     if (IGameAnalytics::Current() == gameAnalytics.get()) IGameAnalytics::SetCurrent(nullptr);
-    if (IConsentService::Current() == consentService.get()) IConsentService::SetCurrent(nullptr);
+    if (IAdMediation::Current() == mediation.get()) IAdMediation::SetCurrent(nullptr);
+    if (IAttribution::Current() == attributionService.get()) IAttribution::SetCurrent(nullptr);
+    if (IAdvertisingId::Current() == advertisingIdService.get()) IAdvertisingId::SetCurrent(nullptr);
+    if (IStoreRatingOpener::Current() == ratingOpener.get()) IStoreRatingOpener::SetCurrent(nullptr);
+    if (QuarnSdkConsentSource::Current() == consent.get()) QuarnSdkConsentSource::SetCurrent(nullptr);
+    if (IConsentService::Current() == consentStandIn.get()) IConsentService::SetCurrent(nullptr);
     if (ISocialSdk::Current() == socialSdk.get()) ISocialSdk::SetCurrent(nullptr);
     if (live.Get() == this) live.Reset();
 }
@@ -73,10 +93,21 @@ VendorStandIns& VendorStandIns::Ensure() {
         std::filesystem::path(Application::persistentDataPath()) / settingsFileName;
     std::error_code error;
     if (std::filesystem::exists(settings, error)) {
-        StandInSettings::ApplyFile(settings.string(),
-                                   {standIns.cloudRemoteConfig.get(), standIns.appRemoteConfig.get(),
-                                    standIns.gameRemoteConfig.get(), standIns.consentService.get(),
-                                    standIns.socialSdk.get(), standIns.appAnalytics.get()});
+        StandInTargets targets;
+        targets.cloud = standIns.cloudRemoteConfig.get();
+        targets.appAnalyticsRemoteConfig = standIns.appRemoteConfig.get();
+        targets.gameAnalyticsRemoteConfig = standIns.gameRemoteConfig.get();
+        targets.adMediation = standIns.mediation.get();
+        targets.attribution = standIns.attributionService.get();
+        targets.advertisingId = standIns.advertisingIdService.get();
+        targets.consent = standIns.consentStandIn.get();
+        targets.social = standIns.socialSdk.get();
+        targets.appAnalytics = standIns.appAnalytics.get();
+        QuarnSdkFixedConsent* consent = standIns.consent.get();
+        targets.sections.emplace_back(
+            QuarnSdkFixedConsent::settingsSection,
+            [consent](const nlohmann::json& section) { return consent->ReadSettings(section); });
+        StandInSettings::ApplyFile(settings.string(), targets);
     }
     return standIns;
 }

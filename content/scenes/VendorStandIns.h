@@ -3,13 +3,18 @@
 
 #include "platform/engine/Behaviour.h"
 
+class AdMediationStandIn;
+class AdvertisingIdStandIn;
 class AppAnalyticsRemoteConfigStandIn;
 class AppAnalyticsStandIn;
+class AttributionStandIn;
 class CloudRemoteConfigStandIn;
 class ConsentStandIn;
 class SocialStandIn;
 class GameAnalyticsRemoteConfigStandIn;
 class GameAnalyticsStandIn;
+class QuarnSdkFixedConsent;
+class StoreRatingOpenerStandIn;
 
 // Owns the vendor stand-ins of a run and makes them the current services while it lives. Kept across
 // scene loads; the first scene that needs them makes it (Ensure), later ones find it.
@@ -33,10 +38,17 @@ public:
     CloudRemoteConfigStandIn& cloud() { return *cloudRemoteConfig; }
     AppAnalyticsRemoteConfigStandIn& appAnalyticsRemoteConfig() { return *appRemoteConfig; }
     GameAnalyticsRemoteConfigStandIn& gameAnalyticsRemoteConfig() { return *gameRemoteConfig; }
-    ConsentStandIn& consent() { return *consentService; }
-    SocialStandIn& social() { return *socialSdk; }
     AppAnalyticsStandIn& appAnalyticsService() { return *appAnalytics; }
     GameAnalyticsStandIn& gameAnalyticsService() { return *gameAnalytics; }
+    AdMediationStandIn& adMediation() { return *mediation; }
+    AttributionStandIn& attribution() { return *attributionService; }
+    AdvertisingIdStandIn& advertisingId() { return *advertisingIdService; }
+    StoreRatingOpenerStandIn& storeRating() { return *ratingOpener; }
+    // The legacy SDK's consent answers until the hub's privacy stage gives them ("sdkConsent" section).
+    QuarnSdkFixedConsent& sdkConsent() { return *consent; }
+    // The consent-management service behind the hub's privacy stage ("consent" section).
+    ConsentStandIn& consentService() { return *consentStandIn; }
+    SocialStandIn& social() { return *socialSdk; }
 
 protected:
     void Awake() override;
@@ -48,6 +60,11 @@ private:
     std::unique_ptr<GameAnalyticsRemoteConfigStandIn> gameRemoteConfig;
     std::unique_ptr<AppAnalyticsStandIn> appAnalytics;
     std::unique_ptr<GameAnalyticsStandIn> gameAnalytics;
-    std::unique_ptr<ConsentStandIn> consentService;
+    std::unique_ptr<AdMediationStandIn> mediation;
+    std::unique_ptr<AttributionStandIn> attributionService;
+    std::unique_ptr<AdvertisingIdStandIn> advertisingIdService;
+    std::unique_ptr<StoreRatingOpenerStandIn> ratingOpener;
+    std::unique_ptr<QuarnSdkFixedConsent> consent;
+    std::unique_ptr<ConsentStandIn> consentStandIn;
     std::unique_ptr<SocialStandIn> socialSdk;
 };

@@ -1,6 +1,8 @@
 #include "content/sdk/QuarnHubBuilder.h"
 
 #include "content/sdk/QuarnDemoKey.h"
+#include "content/sdk/SdkResources.h"
+#include "content/sdk/SdkSettingsFile.h"
 #include "game/sdk/backend/QuarnQuarnlytics.h"
 #include "game/sdk/demo/QuarnDemoScript.h"
 #include "game/sdk/consent/QuarnUsercentrics.h"
@@ -13,10 +15,12 @@
 
 namespace QuarnHubBuilder {
 
-std::shared_ptr<QuarnConfigObject> LoadSettings(const std::filesystem::path& contentDirectory) {
+std::shared_ptr<QuarnConfigObject> LoadSettings() {
     std::shared_ptr<QuarnConfigObject> settings =
-        QuarnConfigObject::LoadFile((contentDirectory / QuarnConfigObject::assetFileName).string());
+        QuarnConfigObject::LoadFile((SdkResources::DefaultDirectory() / QuarnConfigObject::assetFileName).string());
     if (!settings) settings = std::make_shared<QuarnConfigObject>();
+    if (const nlohmann::json* section = SdkSettingsFile::Section(settingsSection))
+        settings->ApplyJson(*section, SdkSettingsFile::path() + " (section \"" + settingsSection + "\")");
     return settings;
 }
 

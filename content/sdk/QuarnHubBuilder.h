@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 
 class GameObject;
@@ -10,9 +9,13 @@ class QuarnConfigObject;
 // build the hub's demo panel (hidden until its key). Its pipeline's end loads the loading scene.
 namespace QuarnHubBuilder {
 
-// The asset of the content folder with the hub section of the SDK settings file laid over it. A
-// missing or broken asset gives the built-in defaults (no back end), logged.
-std::shared_ptr<QuarnConfigObject> LoadSettings(const std::filesystem::path& contentDirectory);
+// The name of the hub's section in the SDK settings file outside the repository.
+inline constexpr const char* settingsSection = "hub";
+
+// content/sdk/QuarnConfigObject.json (placeholders, the back end off) with the "hub" section of the
+// loaded SdkSettingsFile laid over it (the real keys, the hosts, the waits). A missing or broken asset
+// gives the built-in defaults, logged; a bad setting in the section is logged by its name and passed over.
+std::shared_ptr<QuarnConfigObject> LoadSettings();
 
 // Inside a scene builder.
 GameObject& Build(std::shared_ptr<const QuarnConfigObject> settings);

@@ -28,6 +28,7 @@ void QuarnUsercentrics::Awake() {
     hub.FuncPrivacyGetCcpaFlag = [self] { return self && self->GetCcpaFlag(); };
     hub.FuncPrivacyGetCoppaFlag = [self] { return self && self->GetCoppaFlag(); };
     hub.FuncPrivacyGetAttFlag = [self] { return self && self->GetAttFlag(); };
+    QuarnSdkConsentSource::SetCurrent(this);
 }
 
 float QuarnUsercentrics::ConsentTimeout() const {
@@ -96,19 +97,20 @@ Routine QuarnUsercentrics::InitGdpr(Ref<Transform> quarnTransform) {
     }
 }
 
+bool QuarnUsercentrics::Lookup(const std::string& templateIdOrName) const {
+    if (templateIdOrName.empty()) return true;
+    for (const ConsentServiceConsent& consent : _consents)
+        if (consent.templateId == templateIdOrName || consent.dataProcessor == templateIdOrName) return consent.status;
+    return false;
+}
+
+bool QuarnUsercentrics::GetConsent(const std::string& dpsTemplateIdOrName) const {
+    return Application::isEditor() || Lookup(dpsTemplateIdOrName);
+}
+
 bool QuarnUsercentrics::GetConsentByTemplateIdOrName(const std::string& templateIdOrName) {
     if (Application::isEditor()) return true;
-    bool result = false;
-    if (templateIdOrName.empty()) {
-        result = true;
-    } else {
-        for (const ConsentServiceConsent& consent : _consents) {
-            if (consent.templateId == templateIdOrName || consent.dataProcessor == templateIdOrName) {
-                result = consent.status;
-                break;
-            }
-        }
-    }
+    const bool result = Lookup(templateIdOrName);
     Log::Info(name() + ".GetConsentByTemplateIdOrName templateIdOrName: " + templateIdOrName +
               " , result: " + Bool(result));
     return result;

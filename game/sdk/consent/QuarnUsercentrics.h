@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/sdk/legacy/QuarnSdkConsentSource.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 #include "platform/vendors/consent/IConsentService.h"
@@ -11,8 +12,9 @@
 // is still needed, and waits until the answers are known, at most the settings asset's
 // usercentrics_consentTimeout seconds (then it goes on with no consent for any service). Afterwards it
 // answers the other providers: consent by template id or data-processor name, the user id and the
-// privacy flags. Main thread only.
-class QuarnUsercentrics final : public Behaviour {
+// privacy flags. It is also the legacy SDK's consent source while it lives (installed when created):
+// the legacy start-up waits until the consent step has ended, answers or not. Main thread only.
+class QuarnUsercentrics final : public Behaviour, public QuarnSdkConsentSource {
 public:
     // The consent step; ends when the answers are known or the wait ran out.
     Routine InitGdpr(Ref<Transform> quarnTransform);
@@ -24,6 +26,10 @@ public:
     bool GetCoppaFlag();
     bool GetAttFlag();
 
+    // The legacy SDK's questions: known once the step has ended (also when its wait ran out).
+    bool AreConsentAnswersKnown() const override { return _initializedGdpr || _gaveUp; }
+    bool GetConsent(const std::string& dpsTemplateIdOrName) const override;
+
     bool initializedGdpr() const { return _initializedGdpr; }
     const std::vector<ConsentServiceConsent>& consents() const { return _consents; }
 
@@ -32,6 +38,7 @@ protected:
 
 private:
     void TakeAnswers(const std::vector<ConsentServiceConsent>& consents, const char* from);
+    bool Lookup(const std::string& templateIdOrName) const;
     float ConsentTimeout() const;
 
     bool _initializedGdpr = false;

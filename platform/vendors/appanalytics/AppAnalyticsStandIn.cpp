@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/vendors/AnalyticsEventFile.h"
+#include "platform/vendors/StandInReply.h"
 
 AppAnalyticsStandIn::~AppAnalyticsStandIn() {
     if (IAppAnalytics::Current() == this) IAppAnalytics::SetCurrent(nullptr);
@@ -10,7 +11,7 @@ AppAnalyticsStandIn::~AppAnalyticsStandIn() {
 
 void AppAnalyticsStandIn::LogEvent(const std::string& name,
                                    const std::vector<AppAnalyticsParameter>& parameters) {
-    if (!collection) return;
+    if (!collecting) return;
     nlohmann::ordered_json event;
     event["service"] = "appanalytics";
     event["name"] = name;
@@ -30,27 +31,71 @@ void AppAnalyticsStandIn::LogEvent(const std::string& name,
         }
     }
     event["parameters"] = std::move(values);
+    Record(std::move(event));
+}
+
+void AppAnalyticsStandIn::Record(nlohmann::ordered_json event) const {
     if (writeToFile) AnalyticsEventFile::Append(event);
     recorded.push_back(std::move(event));
 }
 
-void AppAnalyticsStandIn::CheckAndFixDependenciesAsync(std::function<void(AppAnalyticsDependencyStatus)> done) {
-    RecordCall("checkAndFixDependencies");
-    const AppAnalyticsDependencyStatus failure = dependencyFailure;
-    StandInDelivery::Answer(alive, dependencyReply, [done = std::move(done), failure](const std::string& error) {
-        if (done) done(error.empty() ? AppAnalyticsDependencyStatus::Available : failure);
+void AppAnalyticsStandIn::CheckAndFixDependenciesAsync(
+    std::function<void(AppAnalyticsDependencyStatus)> done) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "CheckAndFixDependenciesAsync";
+    Record(std::move(call));
+    const AppAnalyticsDependencyStatus status = dependencyStatus;
+    StandInDelivery::Answer(alive, dependencyReply, [done = std::move(done), status](const std::string& error) {
+        if (!done) return;
+        if (!error.empty() && status == AppAnalyticsDependencyStatus::Available) {
+            done(AppAnalyticsDependencyStatus::UnavailableOther);
+        } else {
+            done(status);
+        }
     });
 }
 
+void AppAnalyticsStandIn::SetAnalyticsCollectionEnabled(bool enabled) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetAnalyticsCollectionEnabled";
+    call["enabled"] = enabled;
+    Record(std::move(call));
+    collecting = enabled;
+}
+
+void AppAnalyticsStandIn::SetConsent(bool granted) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetConsent";
+    call["granted"] = granted;
+    Record(std::move(call));
+    consent = granted;
+}
+
+std::string AppAnalyticsStandIn::DefaultAppName() const {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "DefaultAppName";
+    Record(std::move(call));
+    return "[DEFAULT]";
+}
+
 void AppAnalyticsStandIn::SetUserProperty(const std::string& name, const std::string& value) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetUserProperty";
+    call["name"] = name;
+    call["value"] = value;
+    Record(std::move(call));
     for (auto& [existing, text] : userProperties) {
-        if (existing != name) continue;
-        text = value;
-        RecordCall("setUserProperty", {{"name", name}, {"value", value}});
-        return;
+        if (existing == name) {
+            text = value;
+            return;
+        }
     }
     userProperties.emplace_back(name, value);
-    RecordCall("setUserProperty", {{"name", name}, {"value", value}});
 }
 
 const std::string& AppAnalyticsStandIn::UserProperty(const std::string& name) const {
@@ -60,21 +105,11 @@ const std::string& AppAnalyticsStandIn::UserProperty(const std::string& name) co
     return none;
 }
 
-void AppAnalyticsStandIn::SetAnalyticsCollectionEnabled(bool enabled) {
-    collection = enabled;
-    RecordCall("setAnalyticsCollectionEnabled", {{"enabled", enabled}});
-}
-
 void AppAnalyticsStandIn::SetUserId(const std::string& id) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetUserId";
+    call["given"] = !id.empty();
+    Record(std::move(call));
     user = id;
-    RecordCall("setUserId", {{"given", !id.empty()}});
-}
-
-void AppAnalyticsStandIn::RecordCall(const char* call, nlohmann::ordered_json details) {
-    nlohmann::ordered_json event;
-    event["service"] = "appanalytics";
-    event["call"] = call;
-    for (auto& [key, value] : details.items()) event[key] = value;
-    if (writeToFile) AnalyticsEventFile::Append(event);
-    recorded.push_back(std::move(event));
 }

@@ -43,4 +43,9 @@ public:
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetUserId(const std::string& id) = 0;
+    // The user's consent to analytics and advertising storage; denied, the service keeps no identifier of
+    // the user or the device.
+    virtual void SetConsent(bool granted) = 0;
+    // The name of the service's default application object.
+    virtual std::string DefaultAppName() const = 0;
 };

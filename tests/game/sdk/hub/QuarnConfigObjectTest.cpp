@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/data/GameTuning.h"
+#include "content/sdk/SdkResources.h"
 #include "game/sdk/hub/QuarnConfigObject.h"
 #include "platform/log/Log.h"
 #include "support/TempFolder.h"
@@ -120,7 +120,7 @@ TEST(QuarnConfigObject, BadSettingsAreLoggedByNameWithoutTheirValues) {
 TEST(QuarnConfigObject, TheContentAssetShipsWithTheBackEndOffAndNoHost) {
     LogCapture log;
     const auto asset =
-        QuarnConfigObject::LoadFile((GameTuning::DefaultDirectory() / QuarnConfigObject::assetFileName).string());
+        QuarnConfigObject::LoadFile((SdkResources::DefaultDirectory() / QuarnConfigObject::assetFileName).string());
     ASSERT_NE(asset, nullptr);
     EXPECT_EQ(log.CountLevel(LogLevel::Warning) + log.CountLevel(LogLevel::Error), 0);
     EXPECT_FALSE(asset->quarnlytics_isEnabled());

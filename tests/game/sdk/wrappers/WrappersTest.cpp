@@ -146,8 +146,7 @@ TEST_F(WrappersTest, EventsReachBothAnalyticsServicesAsTheirKindsWant) {
 }
 
 TEST_F(WrappersTest, AFailedOrHangingDependencyCheckLeavesAppAnalyticsSilentAndTheStageGoesOn) {
-    appAnalytics.dependencyReply.mode = StandInReplyMode::Fail;
-    appAnalytics.dependencyFailure = AppAnalyticsDependencyStatus::UnavailableMissing;
+    appAnalytics.dependencyStatus = AppAnalyticsDependencyStatus::UnavailableMissing;
     Boot();
     EXPECT_FALSE(firebase->initialized());
     EXPECT_TRUE(engine.log().Contains("Firebase.InitializeAsync dependency status: UnavailableMissing"));
