@@ -57,6 +57,7 @@ void VendorStandIns::Awake() {
     IGameAnalytics::SetCurrent(gameAnalytics.get());
     IAdMediation::SetCurrent(mediation.get());
     IAttribution::SetCurrent(attributionService.get());
+    IInstallAttribution::SetCurrent(attributionService.get());
     IAdvertisingId::SetCurrent(advertisingIdService.get());
     IStoreRatingOpener::SetCurrent(ratingOpener.get());
     QuarnSdkConsentSource::SetCurrent(consent.get());
@@ -75,6 +76,7 @@ void VendorStandIns::OnDestroy() {
     if (IGameAnalytics::Current() == gameAnalytics.get()) IGameAnalytics::SetCurrent(nullptr);
     if (IAdMediation::Current() == mediation.get()) IAdMediation::SetCurrent(nullptr);
     if (IAttribution::Current() == attributionService.get()) IAttribution::SetCurrent(nullptr);
+    if (IInstallAttribution::Current() == attributionService.get()) IInstallAttribution::SetCurrent(nullptr);
     if (IAdvertisingId::Current() == advertisingIdService.get()) IAdvertisingId::SetCurrent(nullptr);
     if (IStoreRatingOpener::Current() == ratingOpener.get()) IStoreRatingOpener::SetCurrent(nullptr);
     if (QuarnSdkConsentSource::Current() == consent.get()) QuarnSdkConsentSource::SetCurrent(nullptr);

@@ -8,9 +8,11 @@
 #include "game/sdk/consent/QuarnUsercentrics.h"
 #include "game/sdk/hub/QuarnConfigObject.h"
 #include "game/sdk/hub/QuarnInitializer.h"
+#include "game/sdk/wrappers/QuarnAppsFlyer.h"
 #include "game/sdk/wrappers/QuarnFacebookSDK.h"
 #include "game/sdk/wrappers/QuarnFirebase.h"
 #include "game/sdk/wrappers/QuarnGameAnalytics.h"
+#include "game/sdk/wrappers/QuarnMaxSdk.h"
 #include "platform/engine/GameObject.h"
 
 namespace QuarnHubBuilder {
@@ -42,6 +44,8 @@ GameObject& Build(std::shared_ptr<const QuarnConfigObject> settings) {
     AddProvider<QuarnGameAnalytics>(object, "QuarnGameAnalytics");
     AddProvider<QuarnFirebase>(object, "QuarnFirebase");
     AddProvider<QuarnFacebookSDK>(object, "QuarnFacebookSDK");
+    AddProvider<QuarnAppsFlyer>(object, "QuarnAppsFlyer");
+    AddProvider<QuarnMaxSdk>(object, "QuarnMaxSdk");
 #ifdef DIGSITE_DEVELOPER_BUILD
     GameObject& demoObject = GameObject::Create("QuarnDemoScript", object.transform());
     QuarnDemoScript& demo = demoObject.AddComponent<QuarnDemoScript>();

@@ -5,7 +5,8 @@ class GameObject;
 class QuarnConfigObject;
 
 // The hub's part of the boot scene: the QuarnInitializer with the hub settings asset, and one child
-// object per provider (consent, back end, game analytics, app analytics, social), and in a developer
+// object per provider (consent, back end, game analytics, app analytics, social, attribution, ad
+// mediation), and in a developer
 // build the hub's demo panel (hidden until its key). Its pipeline's end loads the loading scene.
 namespace QuarnHubBuilder {
 

@@ -249,6 +249,8 @@ struct Reader {
     void Attribution(const json& root, AttributionStandIn& service) {
         const json& section = Object(root, "attribution", "");
         Into(section, "adid", "attribution.", service.adid);
+        ReplyInto(section, "conversion", "attribution.", service.conversionReply);
+        Into(section, "conversionData", "attribution.", service.conversionData);
     }
 
     void AdvertisingId(const json& root, AdvertisingIdStandIn& service) {

@@ -55,7 +55,8 @@ struct StandInTargets {
 //                                  "error": "video broken"}, "closeRightAway": true, "reward": {"label":
 //                                  "Coins", "amount": 5}, "revenue": 0.02, "networkName": "Network A"},
 //                     "interstitial": {"load": {"reply": "never"}}, "banner": {"load": {"reply": "fail"}}},
-//     "attribution": {"adid": "device-7"},
+//     "attribution": {"adid": "device-7", "conversion": {"reply": "fail", "error": "no network"},
+//                     "conversionData": "{\"af_status\":\"Non-organic\"}"},
 //     "advertisingId": {"id": "6f1c9a52-0000-4b08-a5c4-92e0d7b31f6a", "limitAdTracking": true,
 //                       "failure": "service missing"}
 //   }

@@ -9,6 +9,7 @@
 #include "game/sdk/hub/QuarnDictionaryText.h"
 #include "platform/engine/Application.h"
 #include "platform/log/Log.h"
+#include "platform/vendors/advertisingid/IAdvertisingId.h"
 #include "platform/vendors/device/DeviceInfo.h"
 
 namespace {
@@ -118,6 +119,17 @@ void QuarnQuarnlytics::CollectFacts() {
     // Without consent the device's advertising id stays unread and the tracking flag as it defaults.
     facts.advertisingId.reset();
     facts.advertisingTrackingEnabled = true;
+    if (!_hasConsent) return;
+    IAdvertisingId* service = IAdvertisingId::Current();
+    std::optional<AdvertisingIdInfo> info;
+    try {
+        if (service) info = service->GetAdvertisingIdInfo();
+    } catch (const std::exception& error) {
+        Log::Warning(name() + ".InitializeAsync the advertising id cannot be read: " + error.what());
+    }
+    const bool limitAdTracking = info && info->limitAdTrackingEnabled;
+    facts.advertisingTrackingEnabled = !limitAdTracking;
+    if (info && !limitAdTracking && !info->id.empty()) facts.advertisingId = info->id;
 }
 
 Routine QuarnQuarnlytics::InitializeAsync(QuarnInitializationArguments arguments) {

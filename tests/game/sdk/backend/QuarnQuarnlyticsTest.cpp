@@ -10,6 +10,7 @@
 #include "game/sdk/hub/Quarn.h"
 #include "game/sdk/hub/QuarnConfigObject.h"
 #include "platform/engine/Application.h"
+#include "platform/vendors/advertisingid/AdvertisingIdStandIn.h"
 #include "platform/vendors/device/DeviceInfo.h"
 #include "support/TestHttpsServer.h"
 
@@ -111,6 +112,49 @@ TEST_F(QuarnlyticsTest, SessionBodyCarriesTheFactsInOrderAndNoAdvertisingIdWitho
     EXPECT_EQ(body["graphics_shader_level"], std::to_string(device.graphicsShaderLevel));
     for (const auto& member : body.items())
         EXPECT_TRUE(member.value().is_string() || member.value().is_null()) << member.key();
+}
+
+// With consent the advertising-id service is asked; what it answers decides the two members.
+struct AdvertisingCase {
+    const char* what;
+    bool consent;
+    bool limitAdTracking;
+    const char* failure;
+    const char* trackingEnabled;
+    const char* advertisingId;  // nullptr: JSON null
+};
+
+TEST_F(QuarnlyticsTest, TheAdvertisingIdIsSentOnlyWithConsentAndWithoutTheLimitFlag) {
+    const AdvertisingCase cases[] = {
+        {"no consent", false, false, "", "true", nullptr},
+        {"consent", true, false, "", "true", "6f1c9a52-3d7e-4b08-a5c4-92e0d7b31f6a"},
+        {"consent, tracking limited", true, true, "", "false", nullptr},
+        {"consent, service missing", true, false, "not connected", "true", nullptr},
+    };
+    for (const AdvertisingCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        AdvertisingIdStandIn advertising;
+        advertising.log.writeToFile = false;
+        advertising.info.limitAdTrackingEnabled = c.limitAdTracking;
+        advertising.failure = c.failure;
+        IAdvertisingId::SetCurrent(&advertising);
+        const std::size_t before = RequestsTo("/v1/newSession").size();
+        QuarnQuarnlytics& client = MakeClient();
+        ASSERT_TRUE(OpenSession(client, c.consent));
+        const auto sessions = RequestsTo("/v1/newSession");
+        ASSERT_EQ(sessions.size(), before + 1);
+        const Json body = Json::parse(sessions.back().body);
+        EXPECT_EQ(body["advertising_tracking_enabled"], c.trackingEnabled);
+        if (c.advertisingId) {
+            EXPECT_EQ(body["advertising_id"], c.advertisingId);
+        } else {
+            EXPECT_TRUE(body["advertising_id"].is_null());
+        }
+        EXPECT_EQ(advertising.log.calls().size(), c.consent ? 1u : 0u);
+        IAdvertisingId::SetCurrent(nullptr);
+        Destroy(client.gameObject());
+        engine.Step();
+    }
 }
 
 TEST_F(QuarnlyticsTest, RefreshSendsTheSessionIdsAndTheRemoteValuesReachTheHub) {
