@@ -1,14 +1,17 @@
 // digsite: starts the engine, runs the start-up and loading scenes into the game scene, loads or creates the
 // save in the data directory and prints where it is and what it holds. `digsite play ...` runs the game
 // for a while (see app/Play.h).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/DataDirectory.h"
 #include "app/Play.h"
 #include "app/WindowPlay.h"
+#include "content/autoplay/PlaySession.h"
 #include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
                frames < maxStartFrames) {
             engine.Step(frameStep);
             ++frames;
+            // A start this long waits on the network, which answers in real time (see PlaySession).
+            if (frames > PlaySession::realTimeStartAfterFrames)
+                std::this_thread::sleep_for(std::chrono::duration<double>(frameStep));
         }
         engine.Step(frameStep);  // the game scene's objects start in the frame after its activation
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 #include <system_error>
 
 #include "content/autoplay/AutoplayConsentAnswer.h"
@@ -75,6 +76,10 @@ bool PlaySession::Start(const std::function<bool()>& duringStart) {
     while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex && frames < maxStartFrames) {
         Step();
         if (duringStart && !duringStart()) return Fail("the start was stopped before the game scene");
+        // A start this long waits on the network (the SDK's back end), which answers in real time:
+        // racing frames past it would spend the start's budget before any answer could come.
+        if (frames > realTimeStartAfterFrames && !duringStart)
+            std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
     }
     if (consentAnswer) consentTaps = consentAnswer->taps();
     consentAnswer.reset();

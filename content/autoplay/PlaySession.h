@@ -37,6 +37,8 @@ public:
     // The SDK's start-up waits at most about 60 s (consent 30 s, then the analytics and mediation
     // services' bounds) and the loading scene about 9 s more; beyond that is a fault.
     static constexpr int maxStartFrames = 60 * 90;
+    // Past this many frames a headless start goes on in real time (see Start).
+    static constexpr int realTimeStartAfterFrames = 60 * 10;
 
     explicit PlaySession(PlaySessionSettings settings);
     ~PlaySession();

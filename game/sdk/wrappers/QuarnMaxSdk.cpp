@@ -116,10 +116,13 @@ Routine QuarnMaxSdk::InitializeAsync(QuarnInitializationArguments arguments) {
     _adUnitIdBanner = asset.maxsdk_adUnitAndroidBanner();
     _adUnitIdInterstitial = asset.maxsdk_adUnitAndroidInterstitial();
     _adUnitIdRewarded = asset.maxsdk_adUnitAndroidRewarded();
-    mediation->SetSdkKey(_sdkKey);
-    // The legacy SDK drives the same service and may have started it already: its one ready report was
-    // heard, or is still to come.
-    if (mediation->IsInitialized()) _initialized = true;
+    // The legacy SDK drives the same service and may have started it already (its one ready report was
+    // heard then, or is still to come): a started service keeps the key it was given.
+    if (mediation->IsInitialized()) {
+        _initialized = true;
+    } else if (!_sdkKey.empty()) {
+        mediation->SetSdkKey(_sdkKey);
+    }
     mediation->InitializeSdk();
 
     const float timeout = asset.maxsdk_readyTimeout();

@@ -12,7 +12,8 @@
 // advertisement operations with one pending pair of callbacks per format and phase, completed by the
 // service's notifications, and reports every paid impression to the back end and the attribution
 // provider. A new request of a phase replaces its pending pair; a notification completes the pair
-// pending then and clears it. Main thread only.
+// pending then and clears it. The legacy SDK drives the same service: the provider gives it its key
+// only when the settings hold one and the service has not started yet. Main thread only.
 class QuarnMaxSdk final : public Behaviour, public IQuarnThirdPartySdkAsyncInitialization {
 public:
     static constexpr const char* templateId = "pJ5yQa1Bu";
