@@ -23,6 +23,8 @@
 #include "game/ui/hud/MoveUpAndFadeOut.h"
 #include "game/ui/hud/PersistentFloatingTextController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/effects/ParticleSystem.h"
+#include "game/framework/util/ParticleController.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/physics/BoxCollider.h"
@@ -168,6 +170,15 @@ Template ItemTemplates::SimpleFloatingText() {
     });
 }
 
+Template ItemTemplates::DigParticle() {
+    return Template("DigParticle", [](GameObject& root) {
+        root.AddComponent<ParticleSystem>();
+        ParticleController& controller = root.AddComponent<ParticleController>();
+        controller.poolType = Pools::Types::DigParticle;
+        controller.destroyDuration = digParticleSeconds;
+    });
+}
+
 Template ItemTemplates::RunningMoneyText() {
     return Template("RunningMoneyText", [](GameObject& root) {
         GameObject& label = GameObject::Create("Label", root.transform());
@@ -196,6 +207,7 @@ std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
         PoolManager::ObjectPool(SimpleFloatingText(), floatingTextPoolSize, Pools::Types::SimpleFloatingText),
         PoolManager::ObjectPool(FlyingJunkImage(), flyingImagePoolSize, Pools::Types::FlyingJunkImage),
         PoolManager::ObjectPool(FlyingGateKeyImage(), flyingImagePoolSize, Pools::Types::FlyingGateKeyImage),
+        PoolManager::ObjectPool(DigParticle(), digParticlePoolSize, Pools::Types::DigParticle),
     };
 }
 

@@ -4,6 +4,7 @@
 
 #include "game/flow/LevelManager.h"
 #include "game/framework/data/GameDataManager.h"
+#include "game/framework/util/Utility.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
@@ -32,7 +33,7 @@ void RaiseLevelTransitionStarted() {
 }  // namespace
 
 void LevelTransitionPoint::OnEnable() {
-    if (Text* text = levelText.Get()) text->text = "GO TO LEVEL " + std::to_string(SavedLevelCounter() + 1);
+    if (Text* text = levelText.Get()) text->text = "GO TO LEVEL " + std::to_string(Utility::SaturatingAdd(SavedLevelCounter(), 1));
 }
 
 void LevelTransitionPoint::OnTriggerEnter(Collider& other) {

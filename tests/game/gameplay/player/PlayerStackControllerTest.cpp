@@ -19,6 +19,9 @@
 #include "game/framework/upgrades/Upgrade.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/CollectableItem.h"
+#include "game/framework/save/SavableObject.h"
+#include "game/town/TownSaveController.h"
+#include "game/town/TownController.h"
 #include "game/gameplay/player/CharacterSkin.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/ui/hud/CollectableStackCapacityIndicator.h"
@@ -160,7 +163,12 @@ TEST_F(PlayerStack, FullSavedStackRebuildsInOrderRaisingFullOnceAndCountingNoDir
     EXPECT_EQ(indicatorText->text, "3/3");
 }
 
-TEST_F(PlayerStack, SurplusSavedRecordsGoBackToTheirPool) {
+TEST_F(PlayerStack, SurplusSavedRecordsDropLooseBesideThePlayerSavedInTheTownScope) {
+    GameObject& townObject = GameObject::Create("Town");
+    townObject.AddComponent<SaveStateController>();
+    townObject.AddComponent<TownSaveController>();
+    townObject.AddComponent<TownController>();
+    SaveStateController& townScope = *townObject.GetComponent<SaveStateController>();
     for (int i = 0; i < 5; ++i)
         saveManager->state.playerStackData.push_back(
             Record(CollectableItemType::Dirt, Pools::Types::Dirt, 1));
@@ -168,7 +176,15 @@ TEST_F(PlayerStack, SurplusSavedRecordsGoBackToTheirPool) {
     engine.Step();
     EXPECT_EQ(stack->ItemCount(), 3);
     PoolManager::ObjectPool* dirt = pools->GetObjectPool(Pools::Types::Dirt);
-    EXPECT_EQ(dirt->InstanceCount() - dirt->PassiveCount(), 3) << "only the stacked items are in use";
+    EXPECT_EQ(dirt->InstanceCount() - dirt->PassiveCount(), 5) << "nothing saved goes back to the pool";
+    ASSERT_EQ(townScope.CurrentSavableObjects().size(), 2u);
+    for (const Ref<SavableObject>& loose : townScope.CurrentSavableObjects()) {
+        ASSERT_TRUE(loose);
+        EXPECT_TRUE(loose->gameObject().activeInHierarchy());
+        EXPECT_LT(Math::Distance(loose->transform().position(), stack->transform().position()), 2.5f);
+        EXPECT_NE(loose->transform().parent(), &stack->transform());
+    }
+    EXPECT_EQ(engine.log().CountContaining("holds more than its capacity"), 2);
 }
 
 TEST_F(PlayerStack, EveryChangeThatLeavesItFullRaisesFullAndStackedDirtCounts) {
