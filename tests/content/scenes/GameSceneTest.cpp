@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "content/autoplay/PlaySession.h"
+#include "content/autoplay/PlayStatistics.h"
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
 #include "game/gameplay/ground/DigArea.h"
@@ -23,6 +25,7 @@
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Text.h"
@@ -118,4 +121,44 @@ TEST(GameScene, StartsWithTheHudTheEquippedPlayerAndTheGroundsTrucks) {
         ASSERT_TRUE(fill->groundFillerTruck->playerInteractionAreaParent);
         EXPECT_FALSE(fill->groundFillerTruck->playerInteractionAreaParent->activeSelf());
     }
+}
+
+// Every level template listed under an id builds the level of that id, in both gate modes.
+TEST(GameScene, EachLevelTemplateBuildsTheLevelOfItsListedId) {
+    TempDataDir data;
+    PlaySessionSettings settings;
+    settings.dataDir = data.path.string();
+    PlaySession session(settings);
+    ASSERT_TRUE(session.Start()) << session.error();
+    ASSERT_TRUE(LevelManager::Instance);
+    for (const auto* list : {&LevelManager::Instance->moneyGateLevels, &LevelManager::Instance->keyGateLevels}) {
+        ASSERT_FALSE(list->empty());
+        for (const LevelTemplate& entry : *list) {
+            GameObject& built = Instantiate(entry.levelTemplate, Vector3(0.0f, -500.0f, 0.0f), Math::identity);
+            const DigForTreasureLevel* level = built.GetComponent<DigForTreasureLevel>();
+            ASSERT_NE(level, nullptr) << entry.levelTemplate.name;
+            EXPECT_EQ(level->LevelID(), entry.levelID) << entry.levelTemplate.name;
+            Destroy(built);
+        }
+    }
+}
+
+// A few minutes of play: every strike shows its dig particle from the pool, and every item that is used
+// up (buried money and junk included) goes back to a pool.
+TEST(GameScene, StrikesShowTheirParticleAndUsedItemsGoBackToAPool) {
+    TempDataDir data;
+    PlaySessionSettings settings;
+    settings.dataDir = data.path.string();
+    settings.autoplay = true;
+    LogCapture log;
+    PlaySession session(settings);
+    ASSERT_TRUE(session.Start()) << session.error();
+    ASSERT_TRUE(PoolManager::Instance);
+    PoolManager::ObjectPool* particles = PoolManager::Instance->GetObjectPool(Pools::Types::DigParticle);
+    ASSERT_NE(particles, nullptr);
+    for (int i = 0; i < 60 * 60 * 12; ++i) session.Step();  // past the first level change
+    EXPECT_NE(particles->TempObject(), nullptr) << "no strike showed its particle";
+    EXPECT_GE(session.statistics().levelChanges(), 1);
+    EXPECT_FALSE(log.Contains("no pool made it"));
+    EXPECT_FALSE(log.Contains("'Money' was despawned"));
 }
