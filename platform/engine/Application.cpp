@@ -12,8 +12,6 @@ void Application::Reset() {
     frameRate = -1;
     vSync = 1;
     focused = true;
-    // Assigned from whole strings: GCC 12 at -O3 reports a false -Wrestrict for a short literal assigned
-    // in place.
-    platformName = std::string("Linux");
-    dataPath = std::string(".");
+    platformName = "Linux";
+    dataPath = ".";
 }

@@ -201,3 +201,23 @@ TEST(Play, DefaultDataFolderWithoutHomeOrCurrentFolderIsAClearError) {
     EXPECT_NE(output.find("no data folder: HOME is not set and the current folder cannot be read"), std::string::npos)
         << output;
 }
+
+// The console carries warnings, errors and the game's own lines; developer lines only when asked.
+TEST(Play, DeveloperLogLinesReachTheConsoleOnlyWithVerbose) {
+    TempFolder quiet;
+    const ProcessRun plain = RunExecutable("--data-dir " + quiet.str());
+    EXPECT_EQ(plain.status, 0) << plain.output;
+    EXPECT_NE(plain.output.find("first run, new record written"), std::string::npos) << plain.output;
+    EXPECT_EQ(plain.output.find("[info]"), std::string::npos) << plain.output;
+
+    TempFolder loud;
+    const ProcessRun verbose = RunExecutable("--verbose --data-dir " + loud.str());
+    EXPECT_EQ(verbose.status, 0) << verbose.output;
+    EXPECT_NE(verbose.output.find("[info] No save file found, creating a new one!"), std::string::npos)
+        << verbose.output;
+
+    const ProcessRun play = RunExecutable("play --autoplay --minutes 0.2 --data-dir " + quiet.str());
+    EXPECT_EQ(play.status, 0) << play.output;
+    EXPECT_EQ(play.output.find("[info]"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("summary: saved to"), std::string::npos) << play.output;
+}

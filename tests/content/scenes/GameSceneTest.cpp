@@ -22,6 +22,8 @@
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/player/PlayerStackController.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/offers/GroundFillerTruckPanel.h"
+#include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -104,8 +106,11 @@ TEST(GameScene, StartsWithTheHudTheEquippedPlayerAndTheGroundsTrucks) {
             << collider->gameObject().name;
 
     EXPECT_EQ(InScene<DiggableGroundDigPowerWarningController>().size(), 1u);
-    EXPECT_TRUE(UIManager::Instance->powerUpOfferPanel);
-    EXPECT_TRUE(UIManager::Instance->groundFillerTruckPanel);
+    ASSERT_TRUE(UIManager::Instance->powerUpOfferPanel);
+    ASSERT_TRUE(UIManager::Instance->groundFillerTruckPanel);
+    // Both open over the game panel, which stays below them.
+    EXPECT_TRUE(UIManager::Instance->powerUpOfferPanel->isAlwaysPopup);
+    EXPECT_TRUE(UIManager::Instance->groundFillerTruckPanel->isAlwaysPopup);
 
     const DigForTreasureLevel* level =
         LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;

@@ -225,6 +225,23 @@ TEST_F(PlayerStack, ReEnabledControllerStillCountsStackedDirt) {
     EXPECT_EQ(level->CollectedDirtAmountInLevel(), 2) << "handlers attached once, not twice";
 }
 
+// A player built without a stack (broken content) must not wipe what the save holds.
+TEST_F(PlayerStack, ControllerWithoutAStackKeepsTheSavedListThroughEveryCycle) {
+    const std::vector<CollectableItemData> saved = {Record(CollectableItemType::Dirt, Pools::Types::Dirt, 1),
+                                                    Record(CollectableItemType::Money, Pools::Types::Money, 50)};
+    saveManager->state.playerStackData = saved;
+    GameObject& bare = GameObject::Create("Player");
+    bare.AddComponent<UpgradeTarget>().upgradeTargetID = "Player";
+    bare.AddComponent<PlayerStackController>();
+    engine.Step();
+    EXPECT_EQ(engine.log().CountContaining("no CollectableStack among its children"), 1);
+    engine.log().Clear();
+    saveController->Save();
+    saveController->Save();
+    EXPECT_EQ(engine.log().Count("LAST SAVE!"), 2) << "it still answers every cycle";
+    EXPECT_EQ(saveManager->state.playerStackData, saved);
+}
+
 TEST_F(PlayerStack, EachSaveCycleWritesTheStackBottomFirstAndTheSaverCountsItselfOut) {
     const int saversBefore = saveController->SaveRequestNumber();
     PlayerStackController& controller = SpawnPlayer();
