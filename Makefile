@@ -10,7 +10,7 @@ RUN_ARGS ?=
 # Game minutes `make run` plays (headless, under the autoplay driver, as fast as the machine goes).
 MINUTES ?= 3
 
-.PHONY: setup build run test bench sanitize-test release release-test clang-build format clean
+.PHONY: setup build run test bench sanitize-test release release-test clang-build clang-test format clean
 
 setup:
 	@bash tools/setup.sh
@@ -57,6 +57,9 @@ release-test: release
 clang-build: setup
 	cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDIGSITE_DEVELOPER_BUILD=ON -DDIGSITE_WERROR=$(WERROR)
 	cmake --build $(CLANG_DIR) -j $(JOBS)
+
+clang-test: clang-build
+	ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(JOBS)
 
 format:
 	find platform game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

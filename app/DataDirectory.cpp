@@ -6,7 +6,8 @@
 
 std::optional<std::string> DefaultDataDirectory(std::string& error) {
     namespace fs = std::filesystem;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "digsite").string();
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return (fs::path(xdg) / "digsite").string();
     if (const char* home = std::getenv("HOME"); home && *home) {
         return (fs::path(home) / ".local" / "share" / "digsite").string();
     }

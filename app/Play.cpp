@@ -25,8 +25,9 @@ void PrintMinute(int minute, const PlaySession& session, const FrameTimeHistogra
         "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, frame %.3f ms (p99 %.3f, cpu "
         "p99 %.3f)%s%s\n",
         minute, s.levelCounter, s.levelID, s.money, s.stackCount, s.stackCapacity,
-        session.statistics().ingotsSold(), frameMs.Quantile(0.5), frameMs.Quantile(0.99), cpuMs.Quantile(0.99),
-        driver ? ", task " : "", driver ? AutoplayDriver::TaskName(driver->task()) : "");
+        session.statistics().ingotsSold(), frameMs.Quantile(0.5), frameMs.Quantile(0.99),
+        cpuMs.Quantile(0.99), driver ? ", task " : "",
+        driver ? AutoplayDriver::TaskName(driver->task()) : "");
     std::fflush(stdout);
 }
 
@@ -36,11 +37,13 @@ std::string SaveStartText(const PlaySession& session) {
         case SaveManager::LoadOutcome::Loaded:
             return "loaded";
         case SaveManager::LoadOutcome::LoadedWithSkippedParts:
-            return "loaded with unreadable parts skipped; the stored save is kept under " + session.keptAsideUnder();
+            return "loaded with unreadable parts skipped; the stored save is kept under " +
+                   session.keptAsideUnder();
         case SaveManager::LoadOutcome::Unreadable:
             return session.keptAsideUnder().empty()
                        ? "new game; the stored save was empty"
-                       : "new game; the stored save could not be read and is kept under " + session.keptAsideUnder();
+                       : "new game; the stored save could not be read and is kept under " +
+                             session.keptAsideUnder();
         default:
             return "new";
     }
@@ -61,8 +64,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
     help = false;
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue = arg == "--minutes" || arg == "--screenshot" || arg == "--data-dir" ||
-                                arg == "--content-dir";
+        const bool takesValue =
+            arg == "--minutes" || arg == "--screenshot" || arg == "--data-dir" || arg == "--content-dir";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "digsite play: %s needs a value\n", arg.c_str());
             return false;
@@ -75,7 +78,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
                 return false;
             }
             if (options.minutes > PlayOptions::maxMinutes) {
-                std::fprintf(stderr, "digsite play: --minutes is at most %.0f (a week of game time), not %s\n",
+                std::fprintf(stderr,
+                             "digsite play: --minutes is at most %.0f (a week of game time), not %s\n",
                              PlayOptions::maxMinutes, argv[i]);
                 return false;
             }
@@ -177,7 +181,8 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         allFrames.Quantile(0.5), allFrames.Quantile(0.99), allFrames.Max(), allCpu.Quantile(0.5),
         allCpu.Quantile(0.99));
     if (const std::string unsaved = session.unsavedReason(); !unsaved.empty()) {
-        std::printf("summary: the progress since the last completed save is not stored: %s\n", unsaved.c_str());
+        std::printf("summary: the progress since the last completed save is not stored: %s\n",
+                    unsaved.c_str());
         return 1;
     }
     std::printf("summary: saved to %s\n", session.storePath().c_str());

@@ -49,8 +49,8 @@ public:
             "ms; "
             "engine step median %.2f ms\n",
             frames, window.drawableWidth(), window.drawableHeight(), drawCosts.Quantile(0.5),
-            drawCosts.Quantile(0.99), collectCosts.Quantile(0.5), cpuCosts.Quantile(0.5), swapCosts.Quantile(0.5),
-            stepCosts.Quantile(0.5));
+            drawCosts.Quantile(0.99), collectCosts.Quantile(0.5), cpuCosts.Quantile(0.5),
+            swapCosts.Quantile(0.5), stepCosts.Quantile(0.5));
     }
 
 private:

@@ -33,7 +33,8 @@ void PrintUsage() {
     std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR] [--verbose]\n");
     PrintPlayUsage();
     std::fprintf(stderr, "build: %s\n",
-                 BuildSettings::developerBuild ? "developer (developer features on)" : "player (developer features off)");
+                 BuildSettings::developerBuild ? "developer (developer features on)"
+                                               : "player (developer features off)");
 }
 
 std::string LoadText(const SaveManager& saves) {
@@ -41,11 +42,13 @@ std::string LoadText(const SaveManager& saves) {
         case SaveManager::LoadOutcome::Loaded:
             return "loaded";
         case SaveManager::LoadOutcome::LoadedWithSkippedParts:
-            return "loaded with unreadable parts skipped; the stored save is kept under " + saves.KeptAsideUnder();
+            return "loaded with unreadable parts skipped; the stored save is kept under " +
+                   saves.KeptAsideUnder();
         case SaveManager::LoadOutcome::Unreadable:
             return saves.KeptAsideUnder().empty()
                        ? "new game; the stored save was empty"
-                       : "new game; the stored save could not be read and is kept under " + saves.KeptAsideUnder();
+                       : "new game; the stored save could not be read and is kept under " +
+                             saves.KeptAsideUnder();
         default:
             return "first run, new record written";
     }
@@ -53,7 +56,8 @@ std::string LoadText(const SaveManager& saves) {
 
 void PrintSummary(const std::string& storePath, const SaveManager& saves) {
     const SaveState& s = saves.state;
-    std::printf("save: key \"%s\" in %s (%s)\n", SaveManager::saveKey, storePath.c_str(), LoadText(saves).c_str());
+    std::printf("save: key \"%s\" in %s (%s)\n", SaveManager::saveKey, storePath.c_str(),
+                LoadText(saves).c_str());
     std::printf("level counter %d, level id %d, first play %s\n", s.levelCounter, s.lastLevelID,
                 s.isFirstPlay ? "yes" : "no");
     std::printf("money %d, junk %zu, gate keys %d\n", s.currentCurrencyAmount,

@@ -17,7 +17,8 @@ double FrameTimeHistogram::Quantile(double q) const {
     if (count == 0) return 0.0;
     if (q >= 1.0) return maxMs;
     // The same rank as sorting every value and taking index q * count.
-    const auto rank = std::min<std::int64_t>(count - 1, static_cast<std::int64_t>(q * static_cast<double>(count)));
+    const auto rank =
+        std::min<std::int64_t>(count - 1, static_cast<std::int64_t>(q * static_cast<double>(count)));
     std::int64_t seen = 0;
     for (int i = 0; i < bucketCount; ++i) {
         seen += buckets[static_cast<std::size_t>(i)];

@@ -17,7 +17,7 @@ public:
 
 private:
     static constexpr double minMs = 0.001;
-    static constexpr double growth = 1.01;  // each bucket's upper edge over its lower one
+    static constexpr double growth = 1.01;    // each bucket's upper edge over its lower one
     static constexpr int bucketCount = 1853;  // log(1e8) / log(1.01), rounded up: 1 us to 100 s
 
     std::array<std::int64_t, bucketCount> buckets{};

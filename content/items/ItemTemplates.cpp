@@ -5,6 +5,7 @@
 
 #include "content/shapes/BoxMesh.h"
 #include "game/framework/save/SavableObject.h"
+#include "game/framework/util/ParticleController.h"
 #include "game/gameplay/collectables/AddToStack.h"
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/CollectableMaterialChanger.h"
@@ -22,9 +23,8 @@
 #include "game/ui/hud/FloatingText.h"
 #include "game/ui/hud/MoveUpAndFadeOut.h"
 #include "game/ui/hud/PersistentFloatingTextController.h"
-#include "platform/engine/GameObject.h"
 #include "platform/effects/ParticleSystem.h"
-#include "game/framework/util/ParticleController.h"
+#include "platform/engine/GameObject.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/physics/BoxCollider.h"

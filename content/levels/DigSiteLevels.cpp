@@ -216,11 +216,12 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
     // The second material is the wireframe overlay the shader controller tunes to the screen.
-    object.AddComponent<MeshRenderer>(std::vector<Material>{
-        Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour},
-        Material{"MatGroundWireframe",
-                 {{DiggableGroundShaderController::wireframePowerProperty, DiggableGroundShaderController::wireframeOnPower}},
-                 Color(1.0f, 1.0f, 1.0f, 0.3f)}});
+    object.AddComponent<MeshRenderer>(
+        std::vector<Material>{Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour},
+                              Material{"MatGroundWireframe",
+                                       {{DiggableGroundShaderController::wireframePowerProperty,
+                                         DiggableGroundShaderController::wireframeOnPower}},
+                                       Color(1.0f, 1.0f, 1.0f, 0.3f)}});
     object.AddComponent<DiggableGroundShaderController>();
     object.AddComponent<DigArea>().areaId = plot.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
@@ -243,7 +244,8 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     BoxCollider& box = trigger.AddComponent<BoxCollider>();
     box.SetSize(Vector3(2.0f * plot.halfExtent, 1.5f, 2.0f * plot.halfExtent));
     box.SetIsTrigger(true);
-    trigger.AddComponent<DiggableAreaTriggerController>().diggableGroundSeparator = BuildSeparator(parent, plot);
+    trigger.AddComponent<DiggableAreaTriggerController>().diggableGroundSeparator =
+        BuildSeparator(parent, plot);
     return ground;
 }
 

@@ -4,10 +4,10 @@
 
 #include "game/flow/LevelManager.h"
 #include "game/framework/data/GameDataManager.h"
-#include "game/framework/util/Utility.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/util/Utility.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/services/analytics/GameEventManager.h"
@@ -33,7 +33,8 @@ void RaiseLevelTransitionStarted() {
 }  // namespace
 
 void LevelTransitionPoint::OnEnable() {
-    if (Text* text = levelText.Get()) text->text = "GO TO LEVEL " + std::to_string(Utility::SaturatingAdd(SavedLevelCounter(), 1));
+    if (Text* text = levelText.Get())
+        text->text = "GO TO LEVEL " + std::to_string(Utility::SaturatingAdd(SavedLevelCounter(), 1));
 }
 
 void LevelTransitionPoint::OnTriggerEnter(Collider& other) {

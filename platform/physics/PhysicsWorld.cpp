@@ -1247,7 +1247,8 @@ void PhysicsWorld::Impl::GatherTouches() {
         const btBroadphaseProxy* bounds0 = object0->getBroadphaseHandle();
         const btBroadphaseProxy* bounds1 = object1->getBroadphaseHandle();
         if (bounds0 && bounds1 &&
-            !TestAabbAgainstAabb2(bounds0->m_aabbMin, bounds0->m_aabbMax, bounds1->m_aabbMin, bounds1->m_aabbMax))
+            !TestAabbAgainstAabb2(bounds0->m_aabbMin, bounds0->m_aabbMax, bounds1->m_aabbMin,
+                                  bounds1->m_aabbMax))
             continue;
         for (int c = 0; c < contactCount; ++c) {
             const btManifoldPoint& point = manifold->getContactPoint(c);

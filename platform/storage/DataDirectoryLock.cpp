@@ -8,7 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::string& directory, std::string& error) {
+std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::string& directory,
+                                                              std::string& error) {
     const std::string path = (std::filesystem::path(directory) / fileName).string();
     // Opening an existing lock file changes nothing in it, so a refused second game leaves the folder as
     // it was.
@@ -20,9 +21,10 @@ std::unique_ptr<DataDirectoryLock> DataDirectoryLock::Acquire(const std::string&
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int cause = errno;
         close(fd);
-        error = cause == EWOULDBLOCK
-                    ? "the data folder " + directory + " is in use by another digsite; one game per data folder"
-                    : "cannot lock the data folder " + directory + ": " + std::strerror(cause);
+        error =
+            cause == EWOULDBLOCK
+                ? "the data folder " + directory + " is in use by another digsite; one game per data folder"
+                : "cannot lock the data folder " + directory + ": " + std::strerror(cause);
         return nullptr;
     }
     return std::unique_ptr<DataDirectoryLock>(new DataDirectoryLock(fd, directory));

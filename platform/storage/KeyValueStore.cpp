@@ -101,7 +101,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, Open
                  "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
                  "value)");
         } else {
-            Statement table(db, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+            Statement table(db,
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
             if (!table.Step() || sqlite3_column_int(table.get(), 0) == 0) return store;  // an empty store
         }
 
@@ -152,10 +153,14 @@ KeyValueStore::Kind KeyValueStore::KindOf(const std::string& key) const {
     const auto it = values.find(key);
     if (it == values.end()) return Kind::None;
     switch (it->second.index()) {
-        case 0: return Kind::String;
-        case 1: return Kind::Int;
-        case 2: return Kind::Float;
-        default: return Kind::Other;
+        case 0:
+            return Kind::String;
+        case 1:
+            return Kind::Int;
+        case 2:
+            return Kind::Float;
+        default:
+            return Kind::Other;
     }
 }
 
@@ -185,16 +190,21 @@ bool KeyValueStore::SameValue(const std::string& a, const std::string& b) const 
     sqlite3_value* y = rawB->value.get();
     if (rawA->type != rawB->type || sqlite3_value_type(x) != sqlite3_value_type(y)) return false;
     switch (sqlite3_value_type(x)) {
-        case SQLITE_INTEGER: return sqlite3_value_int64(x) == sqlite3_value_int64(y);
-        case SQLITE_FLOAT: return sqlite3_value_double(x) == sqlite3_value_double(y);
-        case SQLITE_NULL: return true;
+        case SQLITE_INTEGER:
+            return sqlite3_value_int64(x) == sqlite3_value_int64(y);
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(x) == sqlite3_value_double(y);
+        case SQLITE_NULL:
+            return true;
         default: {
             const int size = sqlite3_value_bytes(x);
             if (size != sqlite3_value_bytes(y)) return false;
-            const void* bytesX = sqlite3_value_type(x) == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(x))
-                                                                      : sqlite3_value_blob(x);
-            const void* bytesY = sqlite3_value_type(y) == SQLITE_TEXT ? static_cast<const void*>(sqlite3_value_text(y))
-                                                                      : sqlite3_value_blob(y);
+            const void* bytesX = sqlite3_value_type(x) == SQLITE_TEXT
+                                     ? static_cast<const void*>(sqlite3_value_text(x))
+                                     : sqlite3_value_blob(x);
+            const void* bytesY = sqlite3_value_type(y) == SQLITE_TEXT
+                                     ? static_cast<const void*>(sqlite3_value_text(y))
+                                     : sqlite3_value_blob(y);
             return size == 0 || std::memcmp(bytesX, bytesY, static_cast<size_t>(size)) == 0;
         }
     }
@@ -252,8 +262,8 @@ KeyValueStore::SaveResult KeyValueStore::Save() {
         std::optional<std::string> failure;
         if (writeFault) failure = writeFault();
         if (failure) {
-            Log::Error("KeyValueStore: saving \"" + filePath + "\" failed, changes kept for the next save: " +
-                       *failure);
+            Log::Error("KeyValueStore: saving \"" + filePath +
+                       "\" failed, changes kept for the next save: " + *failure);
         } else if (db) {
             failure = WritePending();
         }

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/log/Log.h"
-#include "platform/storage/DataDirectoryLock.h"
+#include "platform/storage/KeyValueStore.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +69,8 @@ ProcessRun RunExecutable(const std::string& arguments) {
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
-    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) run.output.append(buffer.data(), n);
+    while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+        run.output.append(buffer.data(), n);
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return run;
@@ -144,8 +145,8 @@ TEST(Play, SecondGameOnTheSameDataFolderStopsAtOnce) {
         dup2(output[1], STDOUT_FILENO);
         dup2(output[1], STDERR_FILENO);
         close(output[0]);
-        execl(DIGSITE_EXECUTABLE, DIGSITE_EXECUTABLE, "play", "--autoplay", "--minutes", "10080", "--data-dir",
-              data.str().c_str(), static_cast<char*>(nullptr));
+        execl(DIGSITE_EXECUTABLE, DIGSITE_EXECUTABLE, "play", "--autoplay", "--minutes", "10080",
+              "--data-dir", data.str().c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(output[1]);
@@ -160,7 +161,8 @@ TEST(Play, SecondGameOnTheSameDataFolderStopsAtOnce) {
     std::vector<std::string> filesBefore;
     for (const auto& entry : before) filesBefore.push_back(entry.path().filename().string());
 
-    for (const std::string& second : {"--data-dir " + data.str(), "play --minutes 1 --data-dir " + data.str()}) {
+    for (const std::string& second :
+         {"--data-dir " + data.str(), "play --minutes 1 --data-dir " + data.str()}) {
         const ProcessRun run = RunExecutable(second);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_NE(run.output.find("the data folder " + data.str() + " is in use by another digsite"),
@@ -168,7 +170,8 @@ TEST(Play, SecondGameOnTheSameDataFolderStopsAtOnce) {
             << run.output;
     }
     std::vector<std::string> filesAfter;
-    for (const auto& entry : fs::directory_iterator(data.path)) filesAfter.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(data.path))
+        filesAfter.push_back(entry.path().filename().string());
     std::sort(filesBefore.begin(), filesBefore.end());
     std::sort(filesAfter.begin(), filesAfter.end());
     EXPECT_EQ(filesAfter, filesBefore);
@@ -189,8 +192,8 @@ TEST(Play, DefaultDataFolderWithoutHomeOrCurrentFolderIsAClearError) {
     const fs::path gone = data.path / "gone";
     fs::create_directories(gone);
     // A shell that enters a folder, removes it and starts the game from there with no HOME.
-    const std::string command = "cd " + gone.string() + " && rmdir " + gone.string() + " && env -u HOME -u XDG_DATA_HOME " +
-                                DIGSITE_EXECUTABLE + " 2>&1";
+    const std::string command = "cd " + gone.string() + " && rmdir " + gone.string() +
+                                " && env -u HOME -u XDG_DATA_HOME " + DIGSITE_EXECUTABLE + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;
@@ -198,7 +201,8 @@ TEST(Play, DefaultDataFolderWithoutHomeOrCurrentFolderIsAClearError) {
     while (std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
     const int raw = pclose(pipe);
     EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 1) << output;
-    EXPECT_NE(output.find("no data folder: HOME is not set and the current folder cannot be read"), std::string::npos)
+    EXPECT_NE(output.find("no data folder: HOME is not set and the current folder cannot be read"),
+              std::string::npos)
         << output;
 }
 
@@ -220,4 +224,24 @@ TEST(Play, DeveloperLogLinesReachTheConsoleOnlyWithVerbose) {
     EXPECT_EQ(play.status, 0) << play.output;
     EXPECT_EQ(play.output.find("[info]"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("summary: saved to"), std::string::npos) << play.output;
+}
+
+// A save that cannot be read is not "loaded": the start says it began a new game and where the old one is.
+TEST(Play, UnreadableSaveIsNamedAsANewGameAndWhereItIsKept) {
+    TempFolder data;
+    {
+        auto store = KeyValueStore::Open((data.path / "store.sqlite").string());
+        ASSERT_NE(store, nullptr);
+        store->SetString("save", "not a save at all");
+        ASSERT_TRUE(store->Save());
+    }
+    const ProcessRun run = RunExecutable("--data-dir " + data.str());
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("(new game; the stored save could not be read and is kept under save_unreadable)"),
+              std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("(loaded)"), std::string::npos) << run.output;
+    auto store = KeyValueStore::Open((data.path / "store.sqlite").string());
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("save_unreadable"), "not a save at all");
 }

@@ -58,7 +58,8 @@ static void ReadFields(TuningObject& object, MuseumBuildingData& data) {
     object.Optional("baseCustomerMoveSpeed", data.baseCustomerMoveSpeed, TuningRange::Above(0));
     object.Optional("maxCustomerMoveSpeed", data.maxCustomerMoveSpeed, TuningRange::Above(0));
     object.Optional("cashierPrice", data.cashierPrice, TuningRange::AtLeast(0));
-    object.Optional("ticketPriceThresholdForMoneyCalculator", data.ticketPriceThresholdForMoneyCalculator, TuningRange::AtLeast(0));
+    object.Optional("ticketPriceThresholdForMoneyCalculator", data.ticketPriceThresholdForMoneyCalculator,
+                    TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, WorkerBuildingData& data) {
@@ -125,8 +126,10 @@ static void ReadFields(TuningObject& object, GameData& data) {
     object.Optional("moneyAmountsInGame", data.moneyAmountsInGame, TuningRange::AtLeast(1));
     object.Required("rateUsLevel", data.rateUsLevel, TuningRange::AtLeast(0));
     object.Required("skinShopItemLibrary", data.skinShopItemLibrary);
-    object.Required("showSkinSpecialOffersAfterLevel", data.showSkinSpecialOffersAfterLevel, TuningRange::AtLeast(0));
-    object.Required("skinSpecialOfferShowFrequency", data.skinSpecialOfferShowFrequency, TuningRange::Above(0));
+    object.Required("showSkinSpecialOffersAfterLevel", data.showSkinSpecialOffersAfterLevel,
+                    TuningRange::AtLeast(0));
+    object.Required("skinSpecialOfferShowFrequency", data.skinSpecialOfferShowFrequency,
+                    TuningRange::Above(0));
     object.Optional("maxSkinOfferShowAmount", data.maxSkinOfferShowAmount, TuningRange::AtLeast(0));
     object.Optional("skinSpecialOfferShownFrequencyIncreaseRate",
                     data.skinSpecialOfferShownFrequencyIncreaseRate, TuningRange::AtLeast(0));
@@ -142,13 +145,15 @@ static void ReadFields(TuningObject& object, Upgrade& upgrade) {
     object.Required("upgradeDescription", upgrade.upgradeDescription);
     object.Optional("upgradeIcon", upgrade.upgradeIcon);
     object.Required("maxLevel", upgrade.maxLevel, TuningRange::AtLeast(0));
-    object.Required("valueChangeMultiplierEachUpgrade", upgrade.valueChangeMultiplierEachUpgrade, TuningRange::Between(-TuningRange::int32Max, TuningRange::int32Max));
+    object.Required("valueChangeMultiplierEachUpgrade", upgrade.valueChangeMultiplierEachUpgrade,
+                    TuningRange::Between(-TuningRange::int32Max, TuningRange::int32Max));
     object.Optional("calculatorValue", upgrade.calculatorValue, TuningRange::AtLeast(0));
     object.Required("upgradeCosts", upgrade.upgradeCosts, TuningRange::AtLeast(0));
     object.Required("upgradeValues", upgrade.upgradeValues, TuningRange::WholeAmount());
     object.Optional("nonRewardedLevels", upgrade.nonRewardedLevels, TuningRange::AtLeast(1));
     object.Optional("onlyRewardedLevels", upgrade.onlyRewardedLevels, TuningRange::AtLeast(1));
-    object.Optional("rewardedActivationPercentage", upgrade.rewardedActivationPercentage, TuningRange::Percent());
+    object.Optional("rewardedActivationPercentage", upgrade.rewardedActivationPercentage,
+                    TuningRange::Percent());
     object.Optional("upgradeTutorialHolder", upgrade.upgradeTutorialHolder);
     object.Optional("tutorialID", upgrade.tutorialID);
 }

@@ -69,8 +69,12 @@ struct TuningRange {
     double high = std::numeric_limits<double>::infinity();
     bool lowOpen = false;  // low itself is outside
 
-    static constexpr TuningRange AtLeast(double value) { return {value, std::numeric_limits<double>::infinity(), false}; }
-    static constexpr TuningRange Above(double value) { return {value, std::numeric_limits<double>::infinity(), true}; }
+    static constexpr TuningRange AtLeast(double value) {
+        return {value, std::numeric_limits<double>::infinity(), false};
+    }
+    static constexpr TuningRange Above(double value) {
+        return {value, std::numeric_limits<double>::infinity(), true};
+    }
     static constexpr TuningRange Between(double from, double to) { return {from, to, false}; }
     static constexpr TuningRange Percent() { return Between(0.0, 100.0); }
     // A float the game turns into a 32-bit integer.

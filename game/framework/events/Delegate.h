@@ -70,7 +70,7 @@ private:
 
     template <class F>
     static F Load(const Storage& storage) {
-        F f{};  // given a value first: GCC 12 at -O3 otherwise takes the copy for a read of nothing
+        F f;
         std::memcpy(static_cast<void*>(&f), storage.bytes, sizeof(F));
         return f;
     }

@@ -1,9 +1,9 @@
 #include "game/framework/save/SaveStateXml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -380,9 +380,12 @@ size_t FirstForbiddenCharacter(std::string_view text) {
             for (; k < text.size() && text[k] != ';'; ++k, ++digits) {
                 const char d = text[k];
                 int digit = -1;
-                if (d >= '0' && d <= '9') digit = d - '0';
-                else if (hex && d >= 'a' && d <= 'f') digit = d - 'a' + 10;
-                else if (hex && d >= 'A' && d <= 'F') digit = d - 'A' + 10;
+                if (d >= '0' && d <= '9')
+                    digit = d - '0';
+                else if (hex && d >= 'a' && d <= 'f')
+                    digit = d - 'a' + 10;
+                else if (hex && d >= 'A' && d <= 'F')
+                    digit = d - 'A' + 10;
                 if (digit < 0) return i;
                 value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit),
                                                 0x110000);
@@ -847,8 +850,9 @@ std::optional<SaveState> SaveStateXml::Read(std::string_view text, int* skippedP
         }
         pugi::xml_document document;
         // A text of only spaces is a value too (a string field "  "); other whitespace is layout.
-        const pugi::xml_parse_result parsed = document.load_buffer(
-            text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+        const pugi::xml_parse_result parsed =
+            document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                                 pugi::encoding_utf8);
         if (!parsed) {
             Log::Error(std::string("Save text is not XML: ") + parsed.description() + " at offset " +
                        std::to_string(parsed.offset));

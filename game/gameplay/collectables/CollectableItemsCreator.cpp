@@ -3,16 +3,16 @@
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/framework/save/SaveStateController.h"
-#include "game/gameplay/collectables/CollectionBehaviour.h"
-#include "game/town/TownController.h"
-#include "game/town/TownSaveController.h"
-#include "platform/engine/Random.h"
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/CollectableMaterialChanger.h"
+#include "game/gameplay/collectables/CollectionBehaviour.h"
 #include "game/gameplay/collectables/Junk.h"
 #include "game/gameplay/collectables/Money.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/TownController.h"
+#include "game/town/TownSaveController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 
 int CollectableItemsCreator::CreateItems(const std::vector<CollectableItemData>& records,
@@ -61,7 +61,8 @@ void CollectableItemsCreator::DropSurplus(CollectableItem& item, CollectableStac
     const Vector3 owner = stack.transform().position();
     const Vector2 offset = Random::insideUnitCircle() * surplusScatterRadius;
     item.transform().SetParent(nullptr, true);
-    item.transform().SetPosition(Vector3(owner.x + surplusDistance + offset.x, owner.y + 0.5f, owner.z + offset.y));
+    item.transform().SetPosition(
+        Vector3(owner.x + surplusDistance + offset.x, owner.y + 0.5f, owner.z + offset.y));
     CollectionBehaviour::DropLoose(item);
     SavableObject* savable = item.gameObject().GetComponent<SavableObject>();
     TownController* town = TownController::Instance.Get();

@@ -136,10 +136,12 @@ TEST(GameScene, EachLevelTemplateBuildsTheLevelOfItsListedId) {
     PlaySession session(settings);
     ASSERT_TRUE(session.Start()) << session.error();
     ASSERT_TRUE(LevelManager::Instance);
-    for (const auto* list : {&LevelManager::Instance->moneyGateLevels, &LevelManager::Instance->keyGateLevels}) {
+    for (const auto* list :
+         {&LevelManager::Instance->moneyGateLevels, &LevelManager::Instance->keyGateLevels}) {
         ASSERT_FALSE(list->empty());
         for (const LevelTemplate& entry : *list) {
-            GameObject& built = Instantiate(entry.levelTemplate, Vector3(0.0f, -500.0f, 0.0f), Math::identity);
+            GameObject& built =
+                Instantiate(entry.levelTemplate, Vector3(0.0f, -500.0f, 0.0f), Math::identity);
             const DigForTreasureLevel* level = built.GetComponent<DigForTreasureLevel>();
             ASSERT_NE(level, nullptr) << entry.levelTemplate.name;
             EXPECT_EQ(level->LevelID(), entry.levelID) << entry.levelTemplate.name;

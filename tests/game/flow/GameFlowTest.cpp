@@ -327,8 +327,10 @@ TEST_F(WithApproval, ThePlayerEnteringThePointIsAskedAndStayingReleasesThePoint)
 TEST(LevelTransitionPointText, TheNextLevelAtTheCounterLimitStaysAtTheLimit) {
     TestEngine engine;
     SaveManager& save = engine.Spawn<SaveManager>("SaveManager");
-    for (const auto& [counter, shown] : std::vector<std::pair<int, std::string>>{
-             {4, "GO TO LEVEL 5"}, {INT_MAX - 1, "GO TO LEVEL 2147483647"}, {INT_MAX, "GO TO LEVEL 2147483647"}}) {
+    for (const auto& [counter, shown] :
+         std::vector<std::pair<int, std::string>>{{4, "GO TO LEVEL 5"},
+                                                  {INT_MAX - 1, "GO TO LEVEL 2147483647"},
+                                                  {INT_MAX, "GO TO LEVEL 2147483647"}}) {
         save.state.levelCounter = counter;
         GameObject& point = GameObject::Create("Point");
         point.SetActive(false);

@@ -71,15 +71,19 @@ struct TownRun {
         data.playerData.baseStackCapacity = data.playerData.maxStackCapacity = 20;
         data.salesBuildingData.baseSaleStackCapacity = data.salesBuildingData.maxSaleStackCapacity = ingots;
         data.salesBuildingData.baseTruckSpeed = data.salesBuildingData.maxTruckSpeed = 40.0f;
-        data.salesBuildingData.baseWaitingTimeForExchange = data.salesBuildingData.minWaitingTimeForExchange = 0.5f;
+        data.salesBuildingData.baseWaitingTimeForExchange = data.salesBuildingData.minWaitingTimeForExchange =
+            0.5f;
         GameObject::Create("GameDataManager").AddComponent<GameDataManager>(data);
-        const std::vector<Upgrade> upgrades{
-            MakeUpgrade(UpgradeType::SalesBuildingSellCapacity, 10), MakeUpgrade(UpgradeType::SalesBuildingExchangeSpeed, 5),
-            MakeUpgrade(UpgradeType::SiftingBuildingProcessSpeed, 10), MakeUpgrade(UpgradeType::SiftingBuildingCapacity, 10),
-            MakeUpgrade(UpgradeType::SiftingBuildingProcessQuality, 5), MakeUpgrade(UpgradeType::PlayerStackCapacity, 10)};
+        const std::vector<Upgrade> upgrades{MakeUpgrade(UpgradeType::SalesBuildingSellCapacity, 10),
+                                            MakeUpgrade(UpgradeType::SalesBuildingExchangeSpeed, 5),
+                                            MakeUpgrade(UpgradeType::SiftingBuildingProcessSpeed, 10),
+                                            MakeUpgrade(UpgradeType::SiftingBuildingCapacity, 10),
+                                            MakeUpgrade(UpgradeType::SiftingBuildingProcessQuality, 5),
+                                            MakeUpgrade(UpgradeType::PlayerStackCapacity, 10)};
         GameObject::Create("GameUpgradesManager").AddComponent<GameUpgradesManager>(upgrades, upgrades);
         ItemTemplates::RegisterMaterials();
-        GameObject::Create("Materials").AddComponent<MaterialsDataManager>(std::vector<MaterialIDMaterialEntry>{});
+        GameObject::Create("Materials")
+            .AddComponent<MaterialsDataManager>(std::vector<MaterialIDMaterialEntry>{});
         GameObject::Create("PoolManager").AddComponent<PoolManager>(ItemTemplates::Pools());
         GameObject::Create("PowerUps").AddComponent<PowerUpsController>();
         GameObject& floor = GameObject::Create("Floor");
@@ -138,13 +142,16 @@ struct TownRun {
     Vector3 NextPlace() const {
         if (!sifting->GetCurrentCollectableStackItemDatas().empty())
             return sifting->playerInteractionArea->transform().position();
-        if (State() == "WaitingForSale" && stack->ItemCount() > 0) return sales->PlayerInteractionAreaForSale()->transform().position();
-        if (State() == "WaitingForMoneyCollection") return sales->PlayerInteractionAreaForSale()->transform().position();
+        if (State() == "WaitingForSale" && stack->ItemCount() > 0)
+            return sales->PlayerInteractionAreaForSale()->transform().position();
+        if (State() == "WaitingForMoneyCollection")
+            return sales->PlayerInteractionAreaForSale()->transform().position();
         return parking;
     }
     bool Done() const {
         return State() == "WaitingForSale" && stack->ItemCount() == 0 && Load() == 0 &&
-               sifting->GetCurrentCollectableStackItemDatas().empty() && !sales->GetCurrentCollectableStackItemDatas();
+               sifting->GetCurrentCollectableStackItemDatas().empty() &&
+               !sales->GetCurrentCollectableStackItemDatas();
     }
 
     TestEngine engine;
@@ -210,8 +217,9 @@ TEST(TownHandOver, SavedOnEveryFrameAndRestartedFromEachSaveNothingIsEverLostOrM
         auto restarted = KeyValueStore::InMemory();
         restarted->SetString(SaveManager::saveKey, saves[i]);
         TownRun run(*restarted);
-        ASSERT_EQ(run.Total(), expected) << "restarted from save " << i << (static_cast<int>(i) == exchangeSave ? " (the exchange's)" : "")
-                                         << " in " << run.State();
+        ASSERT_EQ(run.Total(), expected)
+            << "restarted from save " << i << (static_cast<int>(i) == exchangeSave ? " (the exchange's)" : "")
+            << " in " << run.State();
         for (int frame = 0; frame < 10; ++frame) {
             run.player->transform().SetPosition(run.NextPlace() + Vector3(0.0f, 0.1f, 0.0f));
             run.engine.Step();

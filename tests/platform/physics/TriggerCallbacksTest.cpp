@@ -244,8 +244,9 @@ TEST(TriggerCallbacks, PairsReportInCreationOrderTheOlderCollidersSideFirst) {
     ball.transform().SetPosition(Vector3(-10.0f, 0.0f, 0.0f));  // out of both at once
     engine.StepSeconds(0.1);
     const std::vector<std::string> expected = {
-        "ZoneA hears Ball enters", "Ball hears ZoneA enters", "Ball hears ZoneB enters", "ZoneB hears Ball enters",
-        "ZoneA hears Ball leaves", "Ball hears ZoneA leaves", "Ball hears ZoneB leaves", "ZoneB hears Ball leaves",
+        "ZoneA hears Ball enters", "Ball hears ZoneA enters", "Ball hears ZoneB enters",
+        "ZoneB hears Ball enters", "ZoneA hears Ball leaves", "Ball hears ZoneA leaves",
+        "Ball hears ZoneB leaves", "ZoneB hears Ball leaves",
     };
     EXPECT_EQ(log, expected);
 }

@@ -210,8 +210,9 @@ TEST_F(KeyValueStoreFile, UnreadableRowsAreKeptAsTheyAreAndCanBeCopiedAside) {
     // The copy is the row as it was, byte for byte; rows nobody touched are still there.
     ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
     sqlite3_stmt* query = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(raw, "SELECT type, quote(value) FROM entries WHERE key = ?1", -1, &query, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_prepare_v2(raw, "SELECT type, quote(value) FROM entries WHERE key = ?1", -1, &query, nullptr),
+        SQLITE_OK);
     const auto row = [&](const char* key) {
         sqlite3_reset(query);
         sqlite3_bind_text(query, 1, key, -1, SQLITE_TRANSIENT);

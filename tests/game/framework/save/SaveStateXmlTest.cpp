@@ -610,7 +610,8 @@ TEST(SaveStateXml, TextsTheSaveCannotCarryAreWrittenWithReplacementCharactersAnd
         state.levelOrderText = c.value;
         LogCapture log;
         const std::string text = SaveStateXml::Write(state);
-        EXPECT_EQ(log.CountContaining("levelOrderText held characters the save cannot carry"), 1) << c.written;
+        EXPECT_EQ(log.CountContaining("levelOrderText held characters the save cannot carry"), 1)
+            << c.written;
         const auto read = SaveStateXml::Read(text);
         ASSERT_TRUE(read.has_value()) << c.written;
         EXPECT_EQ(read->levelOrderText, c.written);
@@ -618,9 +619,18 @@ TEST(SaveStateXml, TextsTheSaveCannotCarryAreWrittenWithReplacementCharactersAnd
 }
 
 TEST(SaveStateXml, TextWithCharactersOrReferencesOutsideXmlIsRefused) {
-    const std::string refused[] = {"&#xD800;", "&#0;", "&#1;", "&#xFFFE;", "&#65535;", "&#x110000;",
-                                   "&#99999999999999999999;", "&#x;", "&#12", std::string("raw\x02", 4),
-                                   "\xEF\xBF\xBE", "\xC0\xAF"};
+    const std::string refused[] = {"&#xD800;",
+                                   "&#0;",
+                                   "&#1;",
+                                   "&#xFFFE;",
+                                   "&#65535;",
+                                   "&#x110000;",
+                                   "&#99999999999999999999;",
+                                   "&#x;",
+                                   "&#12",
+                                   std::string("raw\x02", 4),
+                                   "\xEF\xBF\xBE",
+                                   "\xC0\xAF"};
     for (const std::string& inside : refused) {
         LogCapture log;
         EXPECT_FALSE(SaveStateXml::Read(Document("  <levelOrderText>" + inside + "</levelOrderText>\n")))
@@ -640,10 +650,28 @@ TEST(SaveStateXml, AnyTextTheReaderAcceptsReadsTheSameAfterItIsSavedAgain) {
     withTexts.levelOrderText = "a & b\r\n\t<c>   ";
     const std::string seeds[] = {SaveStateXml::Write(FilledState()), SaveStateXml::Write(withTexts),
                                  SaveStateXml::Write(SaveState())};
-    const std::string snippets[] = {"&#1;", "&#xD800;", "&#x1F600;", "&amp;", "&#13;", "\r", "  ", "\x80",
-                                    "\xEF\xBF\xBE", "\xE5\xAE\x9D", " xsi:type=\"Nope\"", "<levelCounter>5</levelCounter>",
-                                    "NaN", "-0", "99999999999", "<![CDATA[x]]>", "<!-- c -->", "</", ">", "Castle"};
-    const char bytes[] = {'<', '>', '&', '#', 'x', '0', '9', ';', ' ', '\n', 'a', 'Z', '-', '.', '\x01', '\xFF'};
+    const std::string snippets[] = {"&#1;",
+                                    "&#xD800;",
+                                    "&#x1F600;",
+                                    "&amp;",
+                                    "&#13;",
+                                    "\r",
+                                    "  ",
+                                    "\x80",
+                                    "\xEF\xBF\xBE",
+                                    "\xE5\xAE\x9D",
+                                    " xsi:type=\"Nope\"",
+                                    "<levelCounter>5</levelCounter>",
+                                    "NaN",
+                                    "-0",
+                                    "99999999999",
+                                    "<![CDATA[x]]>",
+                                    "<!-- c -->",
+                                    "</",
+                                    ">",
+                                    "Castle"};
+    const char bytes[] = {'<', '>',  '&', '#', 'x', '0', '9',    ';',
+                          ' ', '\n', 'a', 'Z', '-', '.', '\x01', '\xFF'};
     std::mt19937 random(20261229);
     int accepted = 0;
     LogCapture quiet;
@@ -653,9 +681,15 @@ TEST(SaveStateXml, AnyTextTheReaderAcceptsReadsTheSameAfterItIsSavedAgain) {
         for (int e = 0; e < edits && !text.empty(); ++e) {
             const std::size_t at = random() % text.size();
             switch (random() % 3) {
-                case 0: text[at] = bytes[random() % sizeof bytes]; break;
-                case 1: text.insert(at, snippets[random() % std::size(snippets)]); break;
-                default: text.erase(at, 1 + random() % 12); break;
+                case 0:
+                    text[at] = bytes[random() % sizeof bytes];
+                    break;
+                case 1:
+                    text.insert(at, snippets[random() % std::size(snippets)]);
+                    break;
+                default:
+                    text.erase(at, 1 + random() % 12);
+                    break;
             }
         }
         const std::optional<SaveState> first = SaveStateXml::Read(text);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/render/MeshRenderer.h"
-
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/gameplay/ground/DiggableGroundSeparator.h"
@@ -11,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -47,8 +46,8 @@ TEST(DiggableAreaTriggerController, PlayerOnAndOffFadesTheBorder) {
     DiggableAreaTriggerController& trigger = area.AddComponent<DiggableAreaTriggerController>();
     // The border's look is a child's material: the fade must reach it.
     GameObject& borderObject = GameObject::Create("Border");
-    MeshRenderer& frame =
-        GameObject::Create("Frame", borderObject.transform()).AddComponent<MeshRenderer>(Material{"MatBorder"});
+    MeshRenderer& frame = GameObject::Create("Frame", borderObject.transform())
+                              .AddComponent<MeshRenderer>(Material{"MatBorder"});
     DiggableGroundSeparator& border = borderObject.AddComponent<DiggableGroundSeparator>();
     border.visibilityChangeDuration = 0.2f;
     trigger.diggableGroundSeparator = border;

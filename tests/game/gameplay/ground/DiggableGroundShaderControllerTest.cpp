@@ -14,22 +14,26 @@ TEST(DiggableGroundShaderController, WireframeOfTheSecondMaterialFollowsTheScree
         float threshold;
         float power;
     };
-    const Case cases[] = {{1280, 1792.0f, 0.0f}, {1792, 1792.0f, 21.0f}, {2400, 1792.0f, 21.0f}, {1000, 900.0f, 21.0f}};
+    const Case cases[] = {
+        {1280, 1792.0f, 0.0f}, {1792, 1792.0f, 21.0f}, {2400, 1792.0f, 21.0f}, {1000, 900.0f, 21.0f}};
     for (const Case& c : cases) {
         Screen::SetSize(720, c.screenHeight);
         GameObject& ground = GameObject::Create("Ground");
         ground.SetActive(false);  // the threshold is a scene setting, set before the component wakes
-        MeshRenderer& renderer = ground.AddComponent<MeshRenderer>(std::vector<Material>{
-            Material{"MatGround", {{"_WireframePower", 5.0f}}}, Material{"MatWire", {{"_WireframePower", 5.0f}}}});
+        MeshRenderer& renderer = ground.AddComponent<MeshRenderer>(
+            std::vector<Material>{Material{"MatGround", {{"_WireframePower", 5.0f}}},
+                                  Material{"MatWire", {{"_WireframePower", 5.0f}}}});
         ground.AddComponent<DiggableGroundShaderController>().screenHeightThreshold = c.threshold;
         ground.SetActive(true);
         EXPECT_EQ(renderer.materials()[1].GetFloat("_WireframePower"), c.power) << c.screenHeight;
-        EXPECT_EQ(renderer.materials()[0].GetFloat("_WireframePower"), 5.0f) << "the first material is left alone";
+        EXPECT_EQ(renderer.materials()[0].GetFloat("_WireframePower"), 5.0f)
+            << "the first material is left alone";
         Destroy(ground);
     }
     // One material: nothing to switch.
     GameObject& plain = GameObject::Create("Plain");
-    MeshRenderer& single = plain.AddComponent<MeshRenderer>(Material{"MatGround", {{"_WireframePower", 5.0f}}});
+    MeshRenderer& single =
+        plain.AddComponent<MeshRenderer>(Material{"MatGround", {{"_WireframePower", 5.0f}}});
     plain.AddComponent<DiggableGroundShaderController>();
     EXPECT_EQ(single.material().GetFloat("_WireframePower"), 5.0f);
 }

@@ -12,6 +12,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/save/SavableObject.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/save/SaveStateController.h"
@@ -19,11 +20,10 @@
 #include "game/framework/upgrades/Upgrade.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/CollectableItem.h"
-#include "game/framework/save/SavableObject.h"
-#include "game/town/TownSaveController.h"
-#include "game/town/TownController.h"
 #include "game/gameplay/player/CharacterSkin.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/TownController.h"
+#include "game/town/TownSaveController.h"
 #include "game/ui/hud/CollectableStackCapacityIndicator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -227,8 +227,9 @@ TEST_F(PlayerStack, ReEnabledControllerStillCountsStackedDirt) {
 
 // A player built without a stack (broken content) must not wipe what the save holds.
 TEST_F(PlayerStack, ControllerWithoutAStackKeepsTheSavedListThroughEveryCycle) {
-    const std::vector<CollectableItemData> saved = {Record(CollectableItemType::Dirt, Pools::Types::Dirt, 1),
-                                                    Record(CollectableItemType::Money, Pools::Types::Money, 50)};
+    const std::vector<CollectableItemData> saved = {
+        Record(CollectableItemType::Dirt, Pools::Types::Dirt, 1),
+        Record(CollectableItemType::Money, Pools::Types::Money, 50)};
     saveManager->state.playerStackData = saved;
     GameObject& bare = GameObject::Create("Player");
     bare.AddComponent<UpgradeTarget>().upgradeTargetID = "Player";
