@@ -12,6 +12,7 @@
 #include "content/autoplay/FrameTimeHistogram.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/sdk/SdkSettingsFile.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ std::string SaveStartText(const PlaySession& session) {
 void PrintPlayUsage() {
     std::fprintf(stderr,
                  "usage: digsite play [--minutes N] [--autoplay] [--data-dir DIR] [--content-dir DIR]\n"
-                 "                    [--window] [--screenshot FILE] [--verbose]\n"
+                 "                    [--window] [--screenshot FILE] [--sdk-settings FILE] [--verbose]\n"
                  "  --minutes N   game minutes to play, above 0 and at most %.0f (a week)\n"
                  "  --verbose     also print the game's developer log lines\n",
                  PlayOptions::maxMinutes);
@@ -64,8 +65,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
     help = false;
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue =
-            arg == "--minutes" || arg == "--screenshot" || arg == "--data-dir" || arg == "--content-dir";
+        const bool takesValue = arg == "--minutes" || arg == "--screenshot" || arg == "--data-dir" ||
+                                arg == "--content-dir" || arg == "--sdk-settings";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "digsite play: %s needs a value\n", arg.c_str());
             return false;
@@ -96,6 +97,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
             options.dataDir = argv[++i];
         } else if (arg == "--content-dir") {
             options.contentDir = argv[++i];
+        } else if (arg == "--sdk-settings") {
+            options.sdkSettingsFile = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             help = true;
             return true;
@@ -125,6 +128,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     }
     settings.contentDir = options.contentDir;
     settings.autoplay = options.autoplay;
+    settings.sdkSettingsFile = SdkSettingsFile::ChoosePath(options.sdkSettingsFile);
     PlaySession session(settings);
     if (!session.Start()) {
         std::fprintf(stderr, "digsite play: %s\n", session.error().c_str());

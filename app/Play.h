@@ -7,13 +7,14 @@ class Engine;
 struct PlayOptions {
     static constexpr double maxMinutes = 7.0 * 24.0 * 60.0;  // a week of game time
 
-    double minutes = 5.0;        // game minutes to run; 0 or less: until the observer stops the run
-    bool autoplay = false;       // the autoplay driver plays; without it nothing touches the screen
-    std::string dataDir;         // the save's folder; empty: the per-user default
-    std::string contentDir;      // the tuning's folder; empty: the source tree's content/data
-    bool window = false;         // draw in a window (app/WindowPlay.h)
-    std::string screenshotPath;  // with a window: write the last frame of --minutes as a PNG and stop
-    bool verbose = false;        // the game's developer log lines on the console too
+    double minutes = 5.0;         // game minutes to run; 0 or less: until the observer stops the run
+    bool autoplay = false;        // the autoplay driver plays; without it nothing touches the screen
+    std::string dataDir;          // the save's folder; empty: the per-user default
+    std::string contentDir;       // the tuning's folder; empty: the source tree's content/data
+    std::string sdkSettingsFile;  // --sdk-settings: the SDK's real settings; empty: $DIGSITE_SDK_SETTINGS
+    bool window = false;          // draw in a window (app/WindowPlay.h)
+    std::string screenshotPath;   // with a window: write the last frame of --minutes as a PNG and stop
+    bool verbose = false;         // the game's developer log lines on the console too
 };
 
 // A host that watches every frame (a window that draws it, a screenshot taker).

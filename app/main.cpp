@@ -15,6 +15,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/sdk/SdkSettingsFile.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -30,7 +31,8 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxStartFrames = 60 * 30;
 
 void PrintUsage() {
-    std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR] [--verbose]\n");
+    std::fprintf(stderr,
+                 "usage: digsite [--data-dir DIR] [--content-dir DIR] [--sdk-settings FILE] [--verbose]\n");
     PrintPlayUsage();
     std::fprintf(stderr, "build: %s\n",
                  BuildSettings::developerBuild ? "developer (developer features on)"
@@ -90,10 +92,11 @@ int main(int argc, char** argv) {
     }
     std::string dataDir;
     std::filesystem::path contentDir = GameTuning::DefaultDirectory();
+    std::string sdkSettings;
     bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--data-dir" || arg == "--content-dir") && i + 1 >= argc) {
+        if ((arg == "--data-dir" || arg == "--content-dir" || arg == "--sdk-settings") && i + 1 >= argc) {
             std::fprintf(stderr, "digsite: %s needs a value\n", arg.c_str());
             PrintUsage();
             return 2;
@@ -102,6 +105,8 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (arg == "--content-dir") {
             contentDir = argv[++i];
+        } else if (arg == "--sdk-settings") {
+            sdkSettings = argv[++i];
         } else if (arg == "--verbose") {
             verbose = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -127,6 +132,8 @@ int main(int argc, char** argv) {
 
     // No start with half-read tuning: Load logged which file and field is wrong.
     if (!GameTuning::Load(contentDir)) return 1;
+    // A bad SDK settings file is logged and the placeholders are used: the game still starts.
+    SdkSettingsFile::Load(SdkSettingsFile::ChoosePath(sdkSettings));
 
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
