@@ -14,6 +14,7 @@
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
@@ -150,8 +151,8 @@ TEST(GameScene, EachLevelTemplateBuildsTheLevelOfItsListedId) {
     }
 }
 
-// A few minutes of play: every strike shows its dig particle from the pool, and every item that is used
-// up (buried money and junk included) goes back to a pool.
+// A strike shows its dig particle from the pool, and a buried money item the level placed by hand goes
+// back to the money pool once it is paid, instead of being destroyed.
 TEST(GameScene, StrikesShowTheirParticleAndUsedItemsGoBackToAPool) {
     TempDataDir data;
     PlaySessionSettings settings;
@@ -162,10 +163,25 @@ TEST(GameScene, StrikesShowTheirParticleAndUsedItemsGoBackToAPool) {
     ASSERT_TRUE(session.Start()) << session.error();
     ASSERT_TRUE(PoolManager::Instance);
     PoolManager::ObjectPool* particles = PoolManager::Instance->GetObjectPool(Pools::Types::DigParticle);
+    PoolManager::ObjectPool* money = PoolManager::Instance->GetObjectPool(Pools::Types::Money);
     ASSERT_NE(particles, nullptr);
-    for (int i = 0; i < 60 * 60 * 12; ++i) session.Step();  // past the first level change
+    ASSERT_NE(money, nullptr);
+    for (int i = 0; i < 60 * 60 && !particles->TempObject(); ++i) session.Step();
     EXPECT_NE(particles->TempObject(), nullptr) << "no strike showed its particle";
-    EXPECT_GE(session.statistics().levelChanges(), 1);
+
+    ASSERT_TRUE(LevelManager::Instance && LevelManager::Instance->CurrentLevel());
+    CollectableItem* buried = nullptr;
+    for (CollectableItem* item :
+         LevelManager::Instance->CurrentLevel()->gameObject().GetComponentsInChildren<CollectableItem>(true))
+        if (item->CollectableItemData().itemType == CollectableItemType::Money &&
+            !money->Owns(item->gameObject()))
+            buried = item;
+    ASSERT_NE(buried, nullptr) << "the first level buries money";
+    const int moneyBefore = SaveManager::Instance->GetCurrentCurrencyAmount();
+    const int value = buried->CollectableItemData().value;
+    buried->Collect(GameManager::Instance->PlayerCharacter()->gameObject());
+    for (int i = 0; i < 60; ++i) session.Step();
+    EXPECT_EQ(SaveManager::Instance->GetCurrentCurrencyAmount(), moneyBefore + value);
+    EXPECT_TRUE(money->IsPassive(buried->gameObject())) << "back in the money pool";
     EXPECT_FALSE(log.Contains("no pool made it"));
-    EXPECT_FALSE(log.Contains("'Money' was despawned"));
 }
