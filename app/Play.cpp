@@ -176,6 +176,8 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     std::printf("summary: level %d -> %d, money %d -> %d (earned %d), truck sales %d, ingots sold %d\n",
                 start.levelCounter, end.levelCounter, start.money, end.money, stats.moneyEarned(),
                 stats.truckSales(), stats.ingotsSold());
+    std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n", stats.gatesOpened(),
+                stats.buildingsUnlocked(), stats.junkFedToShredder());
     if (stats.firstSaleSeconds() >= 0.0)
         std::printf("summary: first truck sale at %.0f s\n", stats.firstSaleSeconds());
     if (stats.firstLevelChangeSeconds() >= 0.0)

@@ -7,6 +7,8 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/scenes/NavigationSurface.h"
+#include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/GameManager.h"
@@ -147,6 +149,7 @@ void CreateUserInterface() {
 
     auto& game = AddPanel<GamePanel>(canvas, "GamePanel", Panel::Type::Game);
     BuildHud(game);
+    AddJunkFullWarning(game);
 
     auto& approval = AddPanel<LevelChangeApprovalPanel>(canvas, "LevelChangeApprovalPanel",
                                                         Panel::Type::LevelChangeApprovalPanel, true);
@@ -166,6 +169,7 @@ void CreateUserInterface() {
     ui.levelChangeApprovalPanel = &approval;
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
+    AddTownAndLevelPanels(canvas, ui);
 }
 
 }  // namespace
@@ -202,6 +206,7 @@ void RegisterGameScene() {
         GameObject::Create("DigPowerWarningController")
             .AddComponent<DiggableGroundDigPowerWarningController>();
 
+        CreateNavigationSurface();
         TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
         towns.townWithoutWorker = TownTemplates::TownWithoutWorker();
         towns.townWithWorker = TownTemplates::TownWithWorker();

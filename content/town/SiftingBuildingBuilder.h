@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
 class GameObject;
@@ -15,3 +16,9 @@ struct SiftingBuildingColours {
 // behind them (seen, not solid). Call it inside a template build (the town templates do), so every
 // component wakes after all of it is set.
 void BuildSiftingBuilding(GameObject& town);
+
+// The same building on its own root, for the town's unlock spot of a second one: the spot places it,
+// gives it its sub ID and its own upgrade target.
+Template SiftingBuildingTemplate();
+// Fills building (a template's root or a child of the town) with everything above, local to it.
+void FillSiftingBuilding(GameObject& building);
