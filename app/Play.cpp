@@ -128,9 +128,11 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     }
     settings.contentDir = options.contentDir;
     settings.autoplay = options.autoplay;
+    settings.playerPresent = observer != nullptr;
     settings.sdkSettingsFile = SdkSettingsFile::ChoosePath(options.sdkSettingsFile);
     PlaySession session(settings);
-    if (!session.Start()) {
+    const auto duringStart = [&session, observer] { return !observer || observer->DuringStart(*session.engine()); };
+    if (!session.Start(duringStart)) {
         std::fprintf(stderr, "digsite play: %s\n", session.error().c_str());
         return 1;
     }
@@ -178,6 +180,8 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.truckSales(), stats.ingotsSold());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n", stats.gatesOpened(),
                 stats.buildingsUnlocked(), stats.junkFedToShredder());
+    std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",
+                stats.treasuresSent(), stats.museumMoneyCollected());
     if (stats.firstSaleSeconds() >= 0.0)
         std::printf("summary: first truck sale at %.0f s\n", stats.firstSaleSeconds());
     if (stats.firstLevelChangeSeconds() >= 0.0)
@@ -186,6 +190,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         "summary: frame median %.3f ms, p99 %.3f ms, max %.3f ms (cpu: median %.3f ms, p99 %.3f ms)\n",
         allFrames.Quantile(0.5), allFrames.Quantile(0.99), allFrames.Max(), allCpu.Quantile(0.5),
         allCpu.Quantile(0.99));
+    std::printf("summary: consent dialog answered by autoplay %d time(s)\n", session.consentDialogTaps());
     if (const std::string unsaved = session.unsavedReason(); !unsaved.empty()) {
         std::printf("summary: the progress since the last completed save is not stored: %s\n",
                     unsaved.c_str());

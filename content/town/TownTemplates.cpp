@@ -3,6 +3,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
 #include "content/town/BuildingUnlockSpotBuilder.h"
+#include "content/town/MuseumBuildingBuilder.h"
 #include "content/town/SalesBuildingBuilder.h"
 #include "content/town/ShredderBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
@@ -46,6 +47,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     BuildSalesBuilding(root);
     BuildSiftingBuilding(root);
     BuildShredderBuilding(root);
+    BuildMuseumBuilding(root);
     scope.prePlacedSavableObjects = BuildBuildingUnlockSpots(root);
 
     if (withWorker) {
