@@ -1,13 +1,15 @@
 #include "app/Play.h"
 
-#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
+#include <optional>
+#include <string>
 
 #include "app/DataDirectory.h"
 #include "content/autoplay/AutoplayDriver.h"
+#include "content/autoplay/FrameTimeHistogram.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "content/sdk/SdkSettingsFile.h"
@@ -16,29 +18,36 @@ namespace {
 
 constexpr int framesPerMinute = 60 * 60;
 
-// The q-quantile of the values (sorts them).
-double Quantile(std::vector<double>& values, double q) {
-    if (values.empty()) return 0.0;
-    const std::size_t index =
-        std::min(values.size() - 1, static_cast<std::size_t>(q * static_cast<double>(values.size())));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(index), values.end());
-    return values[index];
-}
-
-void PrintMinute(int minute, const PlaySession& session, std::vector<double> frameMs,
-                 std::vector<double> cpuMs) {
+void PrintMinute(int minute, const PlaySession& session, const FrameTimeHistogram& frameMs,
+                 const FrameTimeHistogram& cpuMs) {
     const PlaySnapshot s = session.statistics().Snapshot();
-    const double median = Quantile(frameMs, 0.5);
-    const double p99 = Quantile(frameMs, 0.99);
-    const double cpuP99 = Quantile(cpuMs, 0.99);
     const AutoplayDriver* driver = session.driver();
     std::printf(
         "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, frame %.3f ms (p99 %.3f, cpu "
         "p99 %.3f)%s%s\n",
         minute, s.levelCounter, s.levelID, s.money, s.stackCount, s.stackCapacity,
-        session.statistics().ingotsSold(), median, p99, cpuP99, driver ? ", task " : "",
+        session.statistics().ingotsSold(), frameMs.Quantile(0.5), frameMs.Quantile(0.99),
+        cpuMs.Quantile(0.99), driver ? ", task " : "",
         driver ? AutoplayDriver::TaskName(driver->task()) : "");
     std::fflush(stdout);
+}
+
+// How the start line names the save it found.
+std::string SaveStartText(const PlaySession& session) {
+    switch (session.loadOutcome()) {
+        case SaveManager::LoadOutcome::Loaded:
+            return "loaded";
+        case SaveManager::LoadOutcome::LoadedWithSkippedParts:
+            return "loaded with unreadable parts skipped; the stored save is kept under " +
+                   session.keptAsideUnder();
+        case SaveManager::LoadOutcome::Unreadable:
+            return session.keptAsideUnder().empty()
+                       ? "new game; the stored save was empty"
+                       : "new game; the stored save could not be read and is kept under " +
+                             session.keptAsideUnder();
+        default:
+            return "new";
+    }
 }
 
 }  // namespace
@@ -46,32 +55,49 @@ void PrintMinute(int minute, const PlaySession& session, std::vector<double> fra
 void PrintPlayUsage() {
     std::fprintf(stderr,
                  "usage: digsite play [--minutes N] [--autoplay] [--data-dir DIR] [--content-dir DIR]\n"
-                 "                    [--window] [--screenshot FILE] [--sdk-settings FILE]\n");
+                 "                    [--window] [--screenshot FILE] [--sdk-settings FILE] [--verbose]\n"
+                 "  --minutes N   game minutes to play, above 0 and at most %.0f (a week)\n"
+                 "  --verbose     also print the game's developer log lines\n",
+                 PlayOptions::maxMinutes);
 }
 
 bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, bool& help) {
     help = false;
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--minutes" && i + 1 < argc) {
+        const bool takesValue = arg == "--minutes" || arg == "--screenshot" || arg == "--data-dir" ||
+                                arg == "--content-dir" || arg == "--sdk-settings";
+        if (takesValue && i + 1 >= argc) {
+            std::fprintf(stderr, "digsite play: %s needs a value\n", arg.c_str());
+            return false;
+        }
+        if (arg == "--minutes") {
             char* end = nullptr;
             options.minutes = std::strtod(argv[++i], &end);
-            if (end == argv[i] || *end != '\0') {
-                std::fprintf(stderr, "digsite play: --minutes needs a number, not \"%s\"\n", argv[i]);
+            if (end == argv[i] || *end != '\0' || !std::isfinite(options.minutes)) {
+                std::fprintf(stderr, "digsite play: --minutes needs a finite number, not \"%s\"\n", argv[i]);
+                return false;
+            }
+            if (options.minutes > PlayOptions::maxMinutes) {
+                std::fprintf(stderr,
+                             "digsite play: --minutes is at most %.0f (a week of game time), not %s\n",
+                             PlayOptions::maxMinutes, argv[i]);
                 return false;
             }
         } else if (arg == "--autoplay") {
             options.autoplay = true;
         } else if (arg == "--window") {
             options.window = true;
-        } else if (arg == "--screenshot" && i + 1 < argc) {
+        } else if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--screenshot") {
             options.window = true;
             options.screenshotPath = argv[++i];
-        } else if (arg == "--data-dir" && i + 1 < argc) {
+        } else if (arg == "--data-dir") {
             options.dataDir = argv[++i];
-        } else if (arg == "--content-dir" && i + 1 < argc) {
+        } else if (arg == "--content-dir") {
             options.contentDir = argv[++i];
-        } else if (arg == "--sdk-settings" && i + 1 < argc) {
+        } else if (arg == "--sdk-settings") {
             options.sdkSettingsFile = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             help = true;
@@ -90,7 +116,16 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         return 2;
     }
     PlaySessionSettings settings;
-    settings.dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
+    settings.dataDir = options.dataDir;
+    if (settings.dataDir.empty()) {
+        std::string error;
+        const std::optional<std::string> folder = DefaultDataDirectory(error);
+        if (!folder) {
+            std::fprintf(stderr, "digsite play: %s\n", error.c_str());
+            return 1;
+        }
+        settings.dataDir = *folder;
+    }
     settings.contentDir = options.contentDir;
     settings.autoplay = options.autoplay;
     settings.playerPresent = observer != nullptr;
@@ -103,29 +138,28 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     }
     const PlaySnapshot start = session.statistics().Snapshot();
     std::printf("play: save in %s (%s), level %d, money %d, %s\n", session.storePath().c_str(),
-                session.saveExisted() ? "loaded" : "new", start.levelCounter, start.money,
+                SaveStartText(session).c_str(), start.levelCounter, start.money,
                 options.autoplay ? "autoplay" : "no input");
 
     const long long totalFrames =
         options.minutes > 0.0 ? static_cast<long long>(options.minutes * framesPerMinute + 0.5) : -1;
-    std::vector<double> minuteFrames;
-    std::vector<double> minuteCpu;
-    std::vector<double> allFrames;
-    std::vector<double> allCpu;
-    minuteFrames.reserve(framesPerMinute);
-    allFrames.reserve(totalFrames > 0 ? static_cast<std::size_t>(totalFrames) : framesPerMinute);
+    // Bounded whatever the run's length: histograms, not every frame.
+    FrameTimeHistogram minuteFrames;
+    FrameTimeHistogram minuteCpu;
+    FrameTimeHistogram allFrames;
+    FrameTimeHistogram allCpu;
     const auto wallStart = std::chrono::steady_clock::now();
     long long frame = 0;
     for (; totalFrames < 0 || frame < totalFrames; ++frame) {
         const double ms = session.Step();
-        minuteFrames.push_back(ms);
-        minuteCpu.push_back(session.lastFrameCpuMs());
-        allFrames.push_back(ms);
-        allCpu.push_back(session.lastFrameCpuMs());
-        if (minuteFrames.size() == framesPerMinute) {
+        minuteFrames.Add(ms);
+        minuteCpu.Add(session.lastFrameCpuMs());
+        allFrames.Add(ms);
+        allCpu.Add(session.lastFrameCpuMs());
+        if (minuteFrames.Count() == framesPerMinute) {
             PrintMinute(static_cast<int>((frame + 1) / framesPerMinute), session, minuteFrames, minuteCpu);
-            minuteFrames.clear();
-            minuteCpu.clear();
+            minuteFrames.Clear();
+            minuteCpu.Clear();
         }
         if (observer && !observer->AfterFrame(*session.engine(), ms)) {
             ++frame;
@@ -156,9 +190,14 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         std::printf("summary: first level change at %.0f s\n", stats.firstLevelChangeSeconds());
     std::printf(
         "summary: frame median %.3f ms, p99 %.3f ms, max %.3f ms (cpu: median %.3f ms, p99 %.3f ms)\n",
-        Quantile(allFrames, 0.5), Quantile(allFrames, 0.99), Quantile(allFrames, 1.0), Quantile(allCpu, 0.5),
-        Quantile(allCpu, 0.99));
+        allFrames.Quantile(0.5), allFrames.Quantile(0.99), allFrames.Max(), allCpu.Quantile(0.5),
+        allCpu.Quantile(0.99));
     std::printf("summary: consent dialog answered by autoplay %d time(s)\n", session.consentDialogTaps());
+    if (const std::string unsaved = session.unsavedReason(); !unsaved.empty()) {
+        std::printf("summary: the progress since the last completed save is not stored: %s\n",
+                    unsaved.c_str());
+        return 1;
+    }
     std::printf("summary: saved to %s\n", session.storePath().c_str());
     return 0;
 }

@@ -5,21 +5,13 @@
 #include <cmath>
 #include <cstdio>
 #include <thread>
-#include <vector>
 
 #include "app/Play.h"
+#include "content/autoplay/FrameTimeHistogram.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/window/sdl/GameWindow.h"
 
 namespace {
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0.0;
-    const auto at = static_cast<std::size_t>(
-        std::min(share * static_cast<double>(values.size()), static_cast<double>(values.size() - 1)));
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-    return values[at];
-}
 
 class WindowObserver final : public FrameObserver {
 public:
@@ -32,17 +24,17 @@ public:
         ++frames;
         if (!window.PumpEvents()) return false;
         const GameWindow::DrawCost cost = window.Draw();
-        stepCosts.push_back(frameMs);
-        drawCosts.push_back(cost.collectMs + cost.renderMs);
-        collectCosts.push_back(cost.collectMs);
-        cpuCosts.push_back(cost.cpuMs);
+        stepCosts.Add(frameMs);
+        drawCosts.Add(cost.collectMs + cost.renderMs);
+        collectCosts.Add(cost.collectMs);
+        cpuCosts.Add(cost.cpuMs);
         if (frames == lastFrame) {
             written = TakeScreenshot();
             return false;
         }
         const auto swapStart = std::chrono::steady_clock::now();
         window.Present();
-        swapCosts.push_back(
+        swapCosts.Add(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - swapStart).count());
         if (lastFrame == 0) Pace();
         return true;
@@ -66,9 +58,9 @@ public:
             "of it collecting median %.2f ms; processor time while drawing median %.2f ms; swap median %.2f "
             "ms; "
             "engine step median %.2f ms\n",
-            frames, window.drawableWidth(), window.drawableHeight(), Percentile(drawCosts, 0.5),
-            Percentile(drawCosts, 0.99), Percentile(collectCosts, 0.5), Percentile(cpuCosts, 0.5),
-            Percentile(swapCosts, 0.5), Percentile(stepCosts, 0.5));
+            frames, window.drawableWidth(), window.drawableHeight(), drawCosts.Quantile(0.5),
+            drawCosts.Quantile(0.99), collectCosts.Quantile(0.5), cpuCosts.Quantile(0.5),
+            swapCosts.Quantile(0.5), stepCosts.Quantile(0.5));
     }
 
 private:
@@ -108,7 +100,8 @@ private:
     long frames = 0;
     long lastFrame = 0;  // 0: until the window closes
     bool written = false;
-    std::vector<double> stepCosts, drawCosts, collectCosts, cpuCosts, swapCosts;
+    // Bounded however long the window stays open.
+    FrameTimeHistogram stepCosts, drawCosts, collectCosts, cpuCosts, swapCosts;
     std::chrono::steady_clock::time_point nextFrame{};
 };
 

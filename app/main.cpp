@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 
+#include "BuildSettings.h"
 #include "app/DataDirectory.h"
 #include "app/Play.h"
 #include "app/WindowPlay.h"
@@ -21,6 +23,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/Log.h"
+#include "platform/storage/DataDirectoryLock.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace {
@@ -30,13 +34,35 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxStartFrames = 60 * 90;
 
 void PrintUsage() {
-    std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR] [--sdk-settings FILE]\n");
+    std::fprintf(stderr,
+                 "usage: digsite [--data-dir DIR] [--content-dir DIR] [--sdk-settings FILE] [--verbose]\n");
     PrintPlayUsage();
+    std::fprintf(stderr, "build: %s\n",
+                 BuildSettings::developerBuild ? "developer (developer features on)"
+                                               : "player (developer features off)");
 }
 
-void PrintSummary(const std::string& storePath, bool existed, const SaveState& s) {
+std::string LoadText(const SaveManager& saves) {
+    switch (saves.GetLoadOutcome()) {
+        case SaveManager::LoadOutcome::Loaded:
+            return "loaded";
+        case SaveManager::LoadOutcome::LoadedWithSkippedParts:
+            return "loaded with unreadable parts skipped; the stored save is kept under " +
+                   saves.KeptAsideUnder();
+        case SaveManager::LoadOutcome::Unreadable:
+            return saves.KeptAsideUnder().empty()
+                       ? "new game; the stored save was empty"
+                       : "new game; the stored save could not be read and is kept under " +
+                             saves.KeptAsideUnder();
+        default:
+            return "first run, new record written";
+    }
+}
+
+void PrintSummary(const std::string& storePath, const SaveManager& saves) {
+    const SaveState& s = saves.state;
     std::printf("save: key \"%s\" in %s (%s)\n", SaveManager::saveKey, storePath.c_str(),
-                existed ? "loaded" : "first run, new record written");
+                LoadText(saves).c_str());
     std::printf("level counter %d, level id %d, first play %s\n", s.levelCounter, s.lastLevelID,
                 s.isFirstPlay ? "yes" : "no");
     std::printf("money %d, junk %zu, gate keys %d\n", s.currentCurrencyAmount,
@@ -64,19 +90,28 @@ int main(int argc, char** argv) {
             PrintPlayUsage();
             return 0;
         }
+        Log::SetConsoleLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
         return options.window ? RunWindowPlay(options) : RunPlay(options, nullptr);
     }
-    std::string dataDir = DefaultDataDirectory();
+    std::string dataDir;
     std::filesystem::path contentDir = GameTuning::DefaultDirectory();
     std::string sdkSettings;
+    bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--data-dir" && i + 1 < argc) {
+        if ((arg == "--data-dir" || arg == "--content-dir" || arg == "--sdk-settings") && i + 1 >= argc) {
+            std::fprintf(stderr, "digsite: %s needs a value\n", arg.c_str());
+            PrintUsage();
+            return 2;
+        }
+        if (arg == "--data-dir") {
             dataDir = argv[++i];
-        } else if (arg == "--content-dir" && i + 1 < argc) {
+        } else if (arg == "--content-dir") {
             contentDir = argv[++i];
-        } else if (arg == "--sdk-settings" && i + 1 < argc) {
+        } else if (arg == "--sdk-settings") {
             sdkSettings = argv[++i];
+        } else if (arg == "--verbose") {
+            verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             return 0;
@@ -85,6 +120,17 @@ int main(int argc, char** argv) {
             PrintUsage();
             return 2;
         }
+    }
+
+    Log::SetConsoleLevel(verbose ? LogLevel::Info : LogLevel::Warning);
+    if (dataDir.empty()) {
+        std::string error;
+        const std::optional<std::string> folder = DefaultDataDirectory(error);
+        if (!folder) {
+            std::fprintf(stderr, "digsite: %s\n", error.c_str());
+            return 1;
+        }
+        dataDir = *folder;
     }
 
     // No start with half-read tuning: Load logged which file and field is wrong.
@@ -99,11 +145,17 @@ int main(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
+    // One game per data folder, held until the process ends; a second one changes nothing.
+    std::string lockError;
+    const auto lock = DataDirectoryLock::Acquire(dataDir, lockError);
+    if (!lock) {
+        std::fprintf(stderr, "digsite: %s\n", lockError.c_str());
+        return 1;
+    }
     const std::string storePath = (std::filesystem::path(dataDir) / "store.sqlite").string();
     auto store = KeyValueStore::Open(storePath);
     if (!store) return 1;  // Open logged why
 
-    const bool existed = store->HasKey(SaveManager::saveKey);
     int result = 0;
     {
         Engine engine;
@@ -129,7 +181,11 @@ int main(int argc, char** argv) {
                          maxStartFrames);
             result = 1;
         } else if (SaveManager::Instance) {
-            PrintSummary(storePath, existed, SaveManager::Instance->state);
+            PrintSummary(storePath, *SaveManager::Instance);
+            if (const std::string& unsaved = SaveManager::Instance->UnsavedReason(); !unsaved.empty()) {
+                std::fprintf(stderr, "digsite: the save is not stored: %s\n", unsaved.c_str());
+                result = 1;
+            }
         } else {
             std::fprintf(stderr, "digsite: the game scene has no SaveManager\n");
             result = 1;

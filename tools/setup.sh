@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config clang-format
+  build-essential cmake pkg-config clang clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libssl-dev libsqlite3-dev
   libglm-dev nlohmann-json3-dev libtweeny-dev

@@ -1,6 +1,7 @@
 #include "content/autoplay/PlaySession.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/log/Log.h"
+#include "platform/storage/DataDirectoryLock.h"
 #include "platform/storage/KeyValueStore.h"
 
 PlaySession::PlaySession(PlaySessionSettings sessionSettings) : settings(std::move(sessionSettings)) {}
@@ -26,6 +28,12 @@ PlaySession::PlaySession(PlaySessionSettings sessionSettings) : settings(std::mo
 PlaySession::~PlaySession() {
     Close();
     if (KeyValueStore::Current() == store.get()) KeyValueStore::SetCurrent(nullptr);
+    store.reset();
+    lock.reset();
+    if (!temporaryDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(temporaryDir, ignored);
+    }
 }
 
 bool PlaySession::Fail(const std::string& text) {
@@ -43,10 +51,14 @@ bool PlaySession::Start(const std::function<bool()>& duringStart) {
     if (!GameTuning::Load(contentDir))
         return Fail("the tuning in " + contentDir.string() + " cannot be read");
 
-    // Without a folder of its own, a session in memory still needs one for the files the stand-ins write.
+    // Without a folder of its own, a session in memory still needs one for the files the stand-ins write;
+    // a fresh one per session, so runs side by side never share it.
     std::string dataDir = settings.dataDir;
-    if (dataDir.empty() && settings.inMemoryStore)
-        dataDir = (std::filesystem::temp_directory_path() / "digsite-session").string();
+    if (dataDir.empty() && settings.inMemoryStore) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "digsite-session-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return Fail("cannot make a temporary data directory");
+        dataDir = temporaryDir = pattern;
+    }
     if (dataDir.empty()) return Fail("no data directory given for the store");
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);
@@ -54,6 +66,9 @@ bool PlaySession::Start(const std::function<bool()>& duringStart) {
     if (settings.inMemoryStore) {
         store = KeyValueStore::InMemory();
     } else {
+        std::string lockError;
+        lock = DataDirectoryLock::Acquire(dataDir, lockError);
+        if (!lock) return Fail(lockError);
         storeFile = (std::filesystem::path(dataDir) / "store.sqlite").string();
         store = KeyValueStore::Open(storeFile);
         if (!store) return Fail("cannot open the store " + storeFile);
@@ -87,6 +102,8 @@ bool PlaySession::Start(const std::function<bool()>& duringStart) {
         return Fail("the game scene was not reached within " + std::to_string(maxStartFrames) + " frames");
     Step();  // the game scene's objects start in the frame after its activation
     if (!SaveManager::Instance) return Fail("the game scene has no SaveManager");
+    outcome = SaveManager::Instance->GetLoadOutcome();
+    keptAside = SaveManager::Instance->KeptAsideUnder();
     inGame = true;
     if (settings.autoplay) autoplay = std::make_unique<AutoplayDriver>();
     return true;
@@ -119,9 +136,15 @@ void PlaySession::SaveNow() {
     if (SaveController* saves = SaveController::Instance.Get()) saves->Save();
 }
 
+std::string PlaySession::unsavedReason() const {
+    if (engine_ && inGame && SaveManager::Instance) return SaveManager::Instance->UnsavedReason();
+    return closedUnsavedReason;
+}
+
 void PlaySession::Close() {
     if (!engine_) return;
     if (inGame) SaveNow();
+    if (inGame && SaveManager::Instance) closedUnsavedReason = SaveManager::Instance->UnsavedReason();
     if (stats) stats->Freeze();
     // The driver lets go of the Engine's input before it goes; the counters stay for the summary.
     autoplay.reset();

@@ -4,18 +4,21 @@
 #include <memory>
 #include <string>
 
+#include "game/framework/save/SaveManager.h"
 #include "platform/engine/Engine.h"
 
 class AutoplayConsentAnswer;
 class AutoplayDriver;
+class DataDirectoryLock;
 class KeyValueStore;
 class PlayStatistics;
 
 // How a run of the game is set up: where its save lives, where its tuning is read, and whether the
 // autoplay driver plays it.
 struct PlaySessionSettings {
-    // The store file "store.sqlite" and the stand-ins' files live here (created when missing); empty with
-    // an in-memory store: a folder under the system's temp directory.
+    // The store file "store.sqlite" and the stand-ins' files live here (created when missing, locked for
+    // the session: one game per folder); empty with an in-memory store: a fresh folder under the
+    // system's temp directory, removed with the session.
     std::string dataDir;
     std::filesystem::path contentDir;  // the tuning files; empty: the source tree's content/data
     bool autoplay = false;
@@ -46,9 +49,9 @@ public:
     PlaySession& operator=(const PlaySession&) = delete;
 
     // Everything up to the first frame of the game scene. False (with the reason logged and kept in
-    // error()) when the tuning, the store or the scenes fail. duringStart, when given, runs after each
-    // frame of it (a window draws the boot and loading scenes and takes the player's taps); false from
-    // it stops the start.
+    // error()) when the tuning, the data folder (in use by another game), the store or the scenes fail.
+    // duringStart, when given, runs after each frame of it (a window draws the boot and loading scenes
+    // and takes the player's taps); false from it stops the start.
     bool Start(const std::function<bool()>& duringStart = {});
     // One frame of frameSeconds; the wall-clock milliseconds it took.
     double Step();
@@ -64,6 +67,12 @@ public:
     const std::string& error() const { return errorText; }
     const std::string& storePath() const { return storeFile; }
     bool saveExisted() const { return existed; }  // the store held a save when the session started
+    // How the game scene's SaveManager read the save, and where it kept a damaged one aside.
+    SaveManager::LoadOutcome loadOutcome() const { return outcome; }
+    const std::string& keptAsideUnder() const { return keptAside; }
+    // Why the progress since the last completed write is not stored (the store refused the writes);
+    // empty while the last write completed. Read at Close, and live before it.
+    std::string unsavedReason() const;
     double gameSeconds() const { return frames * frameSeconds; }
     long long frameCount() const { return frames; }
 
@@ -76,6 +85,7 @@ private:
     bool Fail(const std::string& text);
 
     PlaySessionSettings settings;
+    std::unique_ptr<DataDirectoryLock> lock;  // held while the store is open
     std::unique_ptr<KeyValueStore> store;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlayStatistics> stats;
@@ -83,6 +93,10 @@ private:
     int consentTaps = 0;
     std::string errorText;
     std::string storeFile;
+    std::string temporaryDir;  // made for an in-memory session, removed with it
+    std::string keptAside;
+    std::string closedUnsavedReason;
+    SaveManager::LoadOutcome outcome = SaveManager::LoadOutcome::NoStore;
     bool existed = false;
     bool inGame = false;
     long long frames = 0;

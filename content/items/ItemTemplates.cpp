@@ -5,6 +5,7 @@
 
 #include "content/shapes/BoxMesh.h"
 #include "game/framework/save/SavableObject.h"
+#include "game/framework/util/ParticleController.h"
 #include "game/gameplay/collectables/AddToStack.h"
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/CollectableMaterialChanger.h"
@@ -23,6 +24,7 @@
 #include "game/ui/hud/FlyingImage.h"
 #include "game/ui/hud/MoveUpAndFadeOut.h"
 #include "game/ui/hud/PersistentFloatingTextController.h"
+#include "platform/effects/ParticleSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/mesh/MeshFilter.h"
@@ -170,6 +172,15 @@ Template ItemTemplates::SimpleFloatingText() {
     });
 }
 
+Template ItemTemplates::DigParticle() {
+    return Template("DigParticle", [](GameObject& root) {
+        root.AddComponent<ParticleSystem>();
+        ParticleController& controller = root.AddComponent<ParticleController>();
+        controller.poolType = Pools::Types::DigParticle;
+        controller.destroyDuration = digParticleSeconds;
+    });
+}
+
 Template ItemTemplates::RunningMoneyText() {
     return Template("RunningMoneyText", [](GameObject& root) {
         GameObject& label = GameObject::Create("Label", root.transform());
@@ -200,6 +211,7 @@ std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
         PoolManager::ObjectPool(SimpleFloatingText(), floatingTextPoolSize, Pools::Types::SimpleFloatingText),
         PoolManager::ObjectPool(FlyingJunkImage(), flyingImagePoolSize, Pools::Types::FlyingJunkImage),
         PoolManager::ObjectPool(FlyingGateKeyImage(), flyingImagePoolSize, Pools::Types::FlyingGateKeyImage),
+        PoolManager::ObjectPool(DigParticle(), digParticlePoolSize, Pools::Types::DigParticle),
     };
 }
 

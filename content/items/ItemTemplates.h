@@ -25,6 +25,7 @@ public:
     static constexpr int gateKeyPoolSize = 5;
     static constexpr int floatingTextPoolSize = 10;
     static constexpr int flyingImagePoolSize = 5;
+    static constexpr int digParticlePoolSize = 8;
 
     static Template Dirt();     // Dirt 10, value 1, with Dirt and DirtIndicatorController; flies, AddToStack
     static Template Ingot();    // Ingot 11, value 1; AddToStack (flies to its slot only)
@@ -38,6 +39,10 @@ public:
     // floatingTextSeconds.
     static constexpr float floatingTextSeconds = 0.6f;
     static Template SimpleFloatingText();
+    // The puff of soil a shovel strike throws (DigParticle 5): plays when spawned, tinted by the dug
+    // ground, back to its pool after digParticleSeconds.
+    static constexpr float digParticleSeconds = 0.5f;
+    static Template DigParticle();
     // The running "+N" money total over a collector: PersistentFloatingTextController on the root, the
     // text and its end animation on a child.
     static Template RunningMoneyText();

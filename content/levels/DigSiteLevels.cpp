@@ -20,6 +20,8 @@
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/ground/DiggableGroundDirtSpawner.h"
 #include "game/gameplay/ground/DiggableGroundFillController.h"
+#include "game/gameplay/ground/DiggableGroundSeparator.h"
+#include "game/gameplay/ground/DiggableGroundShaderController.h"
 #include "game/gameplay/ground/GroundFillerTruck.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "platform/engine/GameObject.h"
@@ -189,6 +191,14 @@ GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& plot) {
     return truck;
 }
 
+// A low kerb along the ground's near edge that fades while the player digs inside.
+DiggableGroundSeparator& BuildSeparator(Transform& parent, const DigSiteGround& plot) {
+    GameObject& object = GameObject::Create("DiggableGroundSeparator" + std::to_string(plot.areaId), parent);
+    object.transform().SetLocalPosition(plot.centre - Vector3(0.0f, 0.0f, plot.halfExtent + 0.15f));
+    Block(object, Vector3(2.0f * plot.halfExtent, 0.08f, 0.2f), Color(0.95f, 0.85f, 0.55f, 1.0f));
+    return object.AddComponent<DiggableGroundSeparator>();
+}
+
 SavableObject& PrePlaced(GameObject& object, std::string guid) {
     SavableObject* savable = object.GetComponent<SavableObject>();
     if (!savable) savable = &object.AddComponent<SavableObject>();
@@ -211,7 +221,14 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     MeshFilter& filter = object.AddComponent<MeshFilter>();
     filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
-    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour});
+    // The second material is the wireframe overlay the shader controller tunes to the screen.
+    object.AddComponent<MeshRenderer>(
+        std::vector<Material>{Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour},
+                              Material{"MatGroundWireframe",
+                                       {{DiggableGroundShaderController::wireframePowerProperty,
+                                         DiggableGroundShaderController::wireframeOnPower}},
+                                       Color(1.0f, 1.0f, 1.0f, 0.3f)}});
+    object.AddComponent<DiggableGroundShaderController>();
     object.AddComponent<DigArea>().areaId = plot.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
     // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.
@@ -233,7 +250,8 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     BoxCollider& box = trigger.AddComponent<BoxCollider>();
     box.SetSize(Vector3(2.0f * plot.halfExtent, 1.5f, 2.0f * plot.halfExtent));
     box.SetIsTrigger(true);
-    trigger.AddComponent<DiggableAreaTriggerController>();
+    trigger.AddComponent<DiggableAreaTriggerController>().diggableGroundSeparator =
+        BuildSeparator(parent, plot);
     return ground;
 }
 

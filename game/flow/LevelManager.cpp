@@ -70,8 +70,13 @@ bool LevelManager::CreateLevel(int levelID, bool freshEntry) {
     DigForTreasureLevel* level = instance.GetComponent<DigForTreasureLevel>();
     if (!level) level = instance.GetComponentInChildren<DigForTreasureLevel>(true);
     if (level) {
-        // The order knows the level by the template's id; the level saves and restores under it too.
-        level->SetLevelID(levelID);
+        // The template listed under an id builds the level of that id; a mismatch is an authoring fault
+        // (the content test checks each list). The order's id wins, so the level saves under it.
+        if (level->LevelID() != levelID) {
+            Log::Error("LevelManager: the template '" + chosen->levelTemplate.name + "' is listed as level " +
+                       std::to_string(levelID) + " but builds level " + std::to_string(level->LevelID()));
+            level->SetLevelID(levelID);
+        }
         currentLevel = level;
     } else {
         Log::Error("LevelManager: the template '" + chosen->levelTemplate.name +

@@ -7,6 +7,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/util/Utility.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/player/PlayerMovementController.h"
 #include "game/services/analytics/GameEventManager.h"
@@ -32,7 +33,8 @@ void RaiseLevelTransitionStarted() {
 }  // namespace
 
 void LevelTransitionPoint::OnEnable() {
-    if (Text* text = levelText.Get()) text->text = "GO TO LEVEL " + std::to_string(SavedLevelCounter() + 1);
+    if (Text* text = levelText.Get())
+        text->text = "GO TO LEVEL " + std::to_string(Utility::SaturatingAdd(SavedLevelCounter(), 1));
 }
 
 void LevelTransitionPoint::OnTriggerEnter(Collider& other) {

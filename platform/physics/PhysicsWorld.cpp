@@ -1242,6 +1242,14 @@ void PhysicsWorld::Impl::GatherTouches() {
         if (contactCount == 0) continue;
         const btCollisionObject* object0 = manifold->getBody0();
         const btCollisionObject* object1 = manifold->getBody1();
+        // Bullet leaves a manifold's last points in place when a pair stops being processed (a body
+        // teleported away from a shape that never moves): objects whose bounds no longer meet do not touch.
+        const btBroadphaseProxy* bounds0 = object0->getBroadphaseHandle();
+        const btBroadphaseProxy* bounds1 = object1->getBroadphaseHandle();
+        if (bounds0 && bounds1 &&
+            !TestAabbAgainstAabb2(bounds0->m_aabbMin, bounds0->m_aabbMax, bounds1->m_aabbMin,
+                                  bounds1->m_aabbMax))
+            continue;
         for (int c = 0; c < contactCount; ++c) {
             const btManifoldPoint& point = manifold->getContactPoint(c);
             ColliderProxy* p0 = Resolve(object0, point.m_index0);

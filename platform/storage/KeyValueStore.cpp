@@ -1,5 +1,7 @@
 #include "platform/storage/KeyValueStore.h"
 
+#include <cmath>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -80,22 +82,29 @@ std::unique_ptr<KeyValueStore> KeyValueStore::InMemory() {
     return std::unique_ptr<KeyValueStore>(new KeyValueStore());
 }
 
-std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
+std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, OpenMode mode) {
     std::unique_ptr<KeyValueStore> store(new KeyValueStore());
     store->filePath = path;
+    const bool readOnly = mode == OpenMode::ReadOnly;
     try {
-        const int opened =
-            sqlite3_open_v2(path.c_str(), &store->db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        const int opened = sqlite3_open_v2(path.c_str(), &store->db, flags, nullptr);
         Check(store->db, opened, "open");
         sqlite3* db = store->db;
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
-        // A rollback journal keeps the store one file at rest; FULL syncs the journal before the file is
-        // touched, so a power cut cannot leave half a transaction.
-        Exec(db, "PRAGMA journal_mode=DELETE");
-        Exec(db, "PRAGMA synchronous=FULL");
-        Exec(db,
-             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
-             "value)");
+        if (!readOnly) {
+            // A rollback journal keeps the store one file at rest; FULL syncs the journal before the file
+            // is touched, so a power cut cannot leave half a transaction.
+            Exec(db, "PRAGMA journal_mode=DELETE");
+            Exec(db, "PRAGMA synchronous=FULL");
+            Exec(db,
+                 "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                 "value)");
+        } else {
+            Statement table(db,
+                            "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'entries'");
+            if (!table.Step() || sqlite3_column_int(table.get(), 0) == 0) return store;  // an empty store
+        }
 
         Statement rows(db, "SELECT key, type, value FROM entries");
         while (rows.Step()) {
@@ -115,7 +124,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
             } else if (type == static_cast<int>(ValueType::Float) && storage == SQLITE_NULL) {
                 store->values[key] = std::numeric_limits<float>::quiet_NaN();  // SQLite keeps NaN as NULL
             } else {
-                Log::Warning("KeyValueStore: skipped unreadable entry \"" + key + "\" in \"" + path + "\"");
+                // Kept as the file holds it: a later write of another key must not lose it.
+                RawRow raw;
+                raw.type = sqlite3_column_int64(row, 1);
+                raw.value.reset(sqlite3_value_dup(sqlite3_column_value(row, 2)), sqlite3_value_free);
+                store->values[key] = std::move(raw);
+                Log::Warning("KeyValueStore: entry \"" + key + "\" in \"" + path +
+                             "\" is not a value this store reads; it is kept as it is");
             }
         }
     } catch (const SqlError& error) {
@@ -132,6 +147,67 @@ KeyValueStore::~KeyValueStore() {
 
 bool KeyValueStore::HasKey(const std::string& key) const {
     return values.find(key) != values.end();
+}
+
+KeyValueStore::Kind KeyValueStore::KindOf(const std::string& key) const {
+    const auto it = values.find(key);
+    if (it == values.end()) return Kind::None;
+    switch (it->second.index()) {
+        case 0:
+            return Kind::String;
+        case 1:
+            return Kind::Int;
+        case 2:
+            return Kind::Float;
+        default:
+            return Kind::Other;
+    }
+}
+
+bool KeyValueStore::CopyKey(const std::string& from, const std::string& to) {
+    const auto it = values.find(from);
+    if (it == values.end()) return false;
+    Set(to, Value(it->second));
+    return true;
+}
+
+bool KeyValueStore::SameValue(const std::string& a, const std::string& b) const {
+    const auto first = values.find(a);
+    const auto second = values.find(b);
+    if (first == values.end() || second == values.end()) return false;
+    if (first->second.index() != second->second.index()) return false;
+    const auto* rawA = std::get_if<RawRow>(&first->second);
+    const auto* rawB = std::get_if<RawRow>(&second->second);
+    if (!rawA) {
+        // NaN is kept as NaN: two of them hold the same value.
+        const auto* floatA = std::get_if<float>(&first->second);
+        if (floatA && std::isnan(*floatA)) return std::isnan(std::get<float>(second->second));
+        return first->second.index() == 0   ? std::get<0>(first->second) == std::get<0>(second->second)
+               : first->second.index() == 1 ? std::get<1>(first->second) == std::get<1>(second->second)
+                                            : std::get<2>(first->second) == std::get<2>(second->second);
+    }
+    sqlite3_value* x = rawA->value.get();
+    sqlite3_value* y = rawB->value.get();
+    if (rawA->type != rawB->type || sqlite3_value_type(x) != sqlite3_value_type(y)) return false;
+    switch (sqlite3_value_type(x)) {
+        case SQLITE_INTEGER:
+            return sqlite3_value_int64(x) == sqlite3_value_int64(y);
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(x) == sqlite3_value_double(y);
+        case SQLITE_NULL:
+            return true;
+        default: {
+            const int size = sqlite3_value_bytes(x);
+            if (size != sqlite3_value_bytes(y)) return false;
+            const void* bytesX = sqlite3_value_type(x) == SQLITE_TEXT
+                                     ? static_cast<const void*>(sqlite3_value_text(x))
+                                     : sqlite3_value_blob(x);
+            const void* bytesY = sqlite3_value_type(y) == SQLITE_TEXT
+                                     ? static_cast<const void*>(sqlite3_value_text(y))
+                                     : sqlite3_value_blob(y);
+            return size == 0 || std::memcmp(bytesX, bytesY, static_cast<size_t>(size)) == 0;
+        }
+    }
 }
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
@@ -181,14 +257,25 @@ void KeyValueStore::DeleteAll() {
     deleteAllPending = true;
 }
 
-void KeyValueStore::Save() {
-    if (db && HasUnsavedChanges() && !WritePending()) return;
+KeyValueStore::SaveResult KeyValueStore::Save() {
+    if (HasUnsavedChanges()) {
+        std::optional<std::string> failure;
+        if (writeFault) failure = writeFault();
+        if (failure) {
+            Log::Error("KeyValueStore: saving \"" + filePath +
+                       "\" failed, changes kept for the next save: " + *failure);
+        } else if (db) {
+            failure = WritePending();
+        }
+        if (failure) return SaveResult{false, *failure};
+    }
     pending.clear();
     deleteAllPending = false;
     ++writeCount;
+    return SaveResult{};
 }
 
-bool KeyValueStore::WritePending() {
+std::optional<std::string> KeyValueStore::WritePending() {
     try {
         // IMMEDIATE takes the write lock up front, so the transaction cannot fail half-way for a lock.
         Exec(db, "BEGIN IMMEDIATE");
@@ -207,6 +294,9 @@ bool KeyValueStore::WritePending() {
             if (const auto* text = std::get_if<std::string>(&*change)) {
                 Check(db, sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::String)), "bind");
                 upsert.BindText(3, *text);
+            } else if (const auto* raw = std::get_if<RawRow>(&*change)) {
+                Check(db, sqlite3_bind_int64(stmt, 2, raw->type), "bind");
+                Check(db, sqlite3_bind_value(stmt, 3, raw->value.get()), "bind");
             } else if (const auto* number = std::get_if<int>(&*change)) {
                 Check(db, sqlite3_bind_int(stmt, 2, static_cast<int>(ValueType::Int)), "bind");
                 Check(db, sqlite3_bind_int64(stmt, 3, *number), "bind");
@@ -219,12 +309,12 @@ bool KeyValueStore::WritePending() {
             upsert.Reset();
         }
         Exec(db, "COMMIT");
-        return true;
+        return std::nullopt;
     } catch (const SqlError& error) {
         // Nothing of this attempt reaches the file; the values in memory and the pending list stay.
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         Log::Error("KeyValueStore: saving \"" + filePath +
                    "\" failed, changes kept for the next save: " + error.what());
-        return false;
+        return std::string(error.what());
     }
 }

@@ -9,79 +9,80 @@
 // through argument-dependent look-up, so they stay in the global namespace (static, not unnamed).
 
 static void ReadFields(TuningObject& object, PlayerData& data) {
-    object.Required("baseMovementSpeed", data.baseMovementSpeed);
-    object.Required("maxMovementSpeed", data.maxMovementSpeed);
-    object.Required("baseStackCapacity", data.baseStackCapacity);
-    object.Required("maxStackCapacity", data.maxStackCapacity);
-    object.Required("baseDigSpeed", data.baseDigSpeed);
-    object.Required("maxDigSpeed", data.maxDigSpeed);
-    object.Required("baseDigPower", data.baseDigPower);
-    object.Required("maxDigPower", data.maxDigPower);
-    object.Required("maxJunkCapacity", data.maxJunkCapacity);
+    object.Required("baseMovementSpeed", data.baseMovementSpeed, TuningRange::Above(0));
+    object.Required("maxMovementSpeed", data.maxMovementSpeed, TuningRange::Above(0));
+    object.Required("baseStackCapacity", data.baseStackCapacity, TuningRange::AtLeast(1));
+    object.Required("maxStackCapacity", data.maxStackCapacity, TuningRange::AtLeast(1));
+    object.Required("baseDigSpeed", data.baseDigSpeed, TuningRange::Above(0));
+    object.Required("maxDigSpeed", data.maxDigSpeed, TuningRange::Above(0));
+    object.Required("baseDigPower", data.baseDigPower, TuningRange::AtLeast(0));
+    object.Required("maxDigPower", data.maxDigPower, TuningRange::AtLeast(0));
+    object.Required("maxJunkCapacity", data.maxJunkCapacity, TuningRange::AtLeast(1));
 }
 
 static void ReadFields(TuningObject& object, WorkerData& data) {
-    object.Required("baseMovementSpeed", data.baseMovementSpeed);
-    object.Required("maxMovementSpeed", data.maxMovementSpeed);
-    object.Required("baseStackCapacity", data.baseStackCapacity);
-    object.Required("maxStackCapacity", data.maxStackCapacity);
+    object.Required("baseMovementSpeed", data.baseMovementSpeed, TuningRange::Above(0));
+    object.Required("maxMovementSpeed", data.maxMovementSpeed, TuningRange::Above(0));
+    object.Required("baseStackCapacity", data.baseStackCapacity, TuningRange::AtLeast(1));
+    object.Required("maxStackCapacity", data.maxStackCapacity, TuningRange::AtLeast(1));
 }
 
 static void ReadFields(TuningObject& object, SalesBuildingData& data) {
-    object.Optional("baseWaitingTimeForExchange", data.baseWaitingTimeForExchange);
-    object.Optional("minWaitingTimeForExchange", data.minWaitingTimeForExchange);
-    object.Optional("baseTruckSpeed", data.baseTruckSpeed);
-    object.Optional("maxTruckSpeed", data.maxTruckSpeed);
-    object.Optional("baseSaleStackCapacity", data.baseSaleStackCapacity);
-    object.Optional("maxSaleStackCapacity", data.maxSaleStackCapacity);
+    object.Optional("baseWaitingTimeForExchange", data.baseWaitingTimeForExchange, TuningRange::Above(0));
+    object.Optional("minWaitingTimeForExchange", data.minWaitingTimeForExchange, TuningRange::Above(0));
+    object.Optional("baseTruckSpeed", data.baseTruckSpeed, TuningRange::Above(0));
+    object.Optional("maxTruckSpeed", data.maxTruckSpeed, TuningRange::Above(0));
+    object.Optional("baseSaleStackCapacity", data.baseSaleStackCapacity, TuningRange::AtLeast(1));
+    object.Optional("maxSaleStackCapacity", data.maxSaleStackCapacity, TuningRange::AtLeast(1));
 }
 
 static void ReadFields(TuningObject& object, SiftingBuildingData& data) {
-    object.Optional("baseSiftingFrequency", data.baseSiftingFrequency);
-    object.Optional("minSiftingFrequency", data.minSiftingFrequency);
-    object.Optional("baseSiftingQuality", data.baseSiftingQuality);
-    object.Optional("maxSiftingQuality", data.maxSiftingQuality);
-    object.Optional("baseIngotStackCapacity", data.baseIngotStackCapacity);
-    object.Optional("maxIngotStackCapacity", data.maxIngotStackCapacity);
-    object.Optional("tankMaxSize", data.tankMaxSize);
+    object.Optional("baseSiftingFrequency", data.baseSiftingFrequency, TuningRange::Above(0));
+    object.Optional("minSiftingFrequency", data.minSiftingFrequency, TuningRange::Above(0));
+    object.Optional("baseSiftingQuality", data.baseSiftingQuality, TuningRange::AtLeast(1));
+    object.Optional("maxSiftingQuality", data.maxSiftingQuality, TuningRange::AtLeast(1));
+    object.Optional("baseIngotStackCapacity", data.baseIngotStackCapacity, TuningRange::AtLeast(1));
+    object.Optional("maxIngotStackCapacity", data.maxIngotStackCapacity, TuningRange::AtLeast(1));
+    object.Optional("tankMaxSize", data.tankMaxSize, TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, MuseumBuildingData& data) {
-    object.Optional("baseCustomerViewDuration", data.baseCustomerViewDuration);
-    object.Optional("minCustomerViewDuration", data.minCustomerViewDuration);
-    object.Optional("baseEntranceQueueCapacity", data.baseEntranceQueueCapacity);
-    object.Optional("maxEntranceQueueCapacity", data.maxEntranceQueueCapacity);
-    object.Optional("baseExitQueueCapacity", data.baseExitQueueCapacity);
-    object.Optional("maxExitQueueCapacity", data.maxExitQueueCapacity);
-    object.Optional("baseTicketPrice", data.baseTicketPrice);
-    object.Optional("maxTicketPrice", data.maxTicketPrice);
-    object.Optional("baseCustomerMoveSpeed", data.baseCustomerMoveSpeed);
-    object.Optional("maxCustomerMoveSpeed", data.maxCustomerMoveSpeed);
-    object.Optional("cashierPrice", data.cashierPrice);
-    object.Optional("ticketPriceThresholdForMoneyCalculator", data.ticketPriceThresholdForMoneyCalculator);
+    object.Optional("baseCustomerViewDuration", data.baseCustomerViewDuration, TuningRange::Above(0));
+    object.Optional("minCustomerViewDuration", data.minCustomerViewDuration, TuningRange::Above(0));
+    object.Optional("baseEntranceQueueCapacity", data.baseEntranceQueueCapacity, TuningRange::AtLeast(1));
+    object.Optional("maxEntranceQueueCapacity", data.maxEntranceQueueCapacity, TuningRange::AtLeast(1));
+    object.Optional("baseExitQueueCapacity", data.baseExitQueueCapacity, TuningRange::AtLeast(1));
+    object.Optional("maxExitQueueCapacity", data.maxExitQueueCapacity, TuningRange::AtLeast(1));
+    object.Optional("baseTicketPrice", data.baseTicketPrice, TuningRange::AtLeast(0));
+    object.Optional("maxTicketPrice", data.maxTicketPrice, TuningRange::AtLeast(0));
+    object.Optional("baseCustomerMoveSpeed", data.baseCustomerMoveSpeed, TuningRange::Above(0));
+    object.Optional("maxCustomerMoveSpeed", data.maxCustomerMoveSpeed, TuningRange::Above(0));
+    object.Optional("cashierPrice", data.cashierPrice, TuningRange::AtLeast(0));
+    object.Optional("ticketPriceThresholdForMoneyCalculator", data.ticketPriceThresholdForMoneyCalculator,
+                    TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, WorkerBuildingData& data) {
-    object.Optional("workerPrices", data.workerPrices);
+    object.Optional("workerPrices", data.workerPrices, TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, ShredderBuildingData& data) {
-    object.Optional("baseShreddingFrequency", data.baseShreddingFrequency);
-    object.Optional("minShreddingFrequency", data.minShreddingFrequency);
-    object.Optional("minJunkValue", data.minJunkValue);
-    object.Optional("maxJunkValue", data.maxJunkValue);
-    object.Optional("maxMoneyAmount", data.maxMoneyAmount);
-    object.Optional("tankMaxSize", data.tankMaxSize);
+    object.Optional("baseShreddingFrequency", data.baseShreddingFrequency, TuningRange::Above(0));
+    object.Optional("minShreddingFrequency", data.minShreddingFrequency, TuningRange::Above(0));
+    object.Optional("minJunkValue", data.minJunkValue, TuningRange::AtLeast(0));
+    object.Optional("maxJunkValue", data.maxJunkValue, TuningRange::AtLeast(0));
+    object.Optional("maxMoneyAmount", data.maxMoneyAmount, TuningRange::AtLeast(1));
+    object.Optional("tankMaxSize", data.tankMaxSize, TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, BuildingUnlockControllerIDUnlockPriceEntry& entry) {
     object.Required("id", entry.id);
-    object.Required("price", entry.price);
+    object.Required("price", entry.price, TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, BuildingIDLevelToRevealEntry& entry) {
     object.Required("buildingID", entry.buildingID);
-    object.Required("level", entry.level);
+    object.Required("level", entry.level, TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, ShopItem& item) {
@@ -90,15 +91,15 @@ static void ReadFields(TuningObject& object, ShopItem& item) {
     object.Optional("ItemIcon", item.ItemIcon);
     object.Optional("ItemIconLocked", item.ItemIconLocked);
     object.Required("PriceType", item.PriceType);
-    object.Required("UnlockLevel", item.UnlockLevel);
+    object.Required("UnlockLevel", item.UnlockLevel, TuningRange::AtLeast(0));
 }
 
 static void ReadFields(TuningObject& object, ItemCategoryItemsEntry& entry) {
     object.Required("ShopItemCategory", entry.ShopItemCategory);
     object.Required("CategoryHeaderText", entry.CategoryHeaderText);
     object.Optional("CategoryIcon", entry.CategoryIcon);
-    object.Optional("CategoryColor", entry.CategoryColor);
-    object.Optional("CategoryTextColor", entry.CategoryTextColor);
+    object.Optional("CategoryColor", entry.CategoryColor, TuningRange::Between(0, 1));
+    object.Optional("CategoryTextColor", entry.CategoryTextColor, TuningRange::Between(0, 1));
     object.Required("Items", entry.Items);
 }
 
@@ -121,15 +122,17 @@ static void ReadFields(TuningObject& object, GameData& data) {
     object.Optional("buildingUnlockControllerIDUnlockPriceEntries",
                     data.buildingUnlockControllerIDUnlockPriceEntries);
     object.Required("buildingIDLevelToRevealEntries", data.buildingIDLevelToRevealEntries);
-    object.Optional("moneyPileAmountsByLevel", data.moneyPileAmountsByLevel);
-    object.Optional("moneyAmountsInGame", data.moneyAmountsInGame);
-    object.Required("rateUsLevel", data.rateUsLevel);
+    object.Optional("moneyPileAmountsByLevel", data.moneyPileAmountsByLevel, TuningRange::AtLeast(0));
+    object.Optional("moneyAmountsInGame", data.moneyAmountsInGame, TuningRange::AtLeast(1));
+    object.Required("rateUsLevel", data.rateUsLevel, TuningRange::AtLeast(0));
     object.Required("skinShopItemLibrary", data.skinShopItemLibrary);
-    object.Required("showSkinSpecialOffersAfterLevel", data.showSkinSpecialOffersAfterLevel);
-    object.Required("skinSpecialOfferShowFrequency", data.skinSpecialOfferShowFrequency);
-    object.Optional("maxSkinOfferShowAmount", data.maxSkinOfferShowAmount);
+    object.Required("showSkinSpecialOffersAfterLevel", data.showSkinSpecialOffersAfterLevel,
+                    TuningRange::AtLeast(0));
+    object.Required("skinSpecialOfferShowFrequency", data.skinSpecialOfferShowFrequency,
+                    TuningRange::Above(0));
+    object.Optional("maxSkinOfferShowAmount", data.maxSkinOfferShowAmount, TuningRange::AtLeast(0));
     object.Optional("skinSpecialOfferShownFrequencyIncreaseRate",
-                    data.skinSpecialOfferShownFrequencyIncreaseRate);
+                    data.skinSpecialOfferShownFrequencyIncreaseRate, TuningRange::AtLeast(0));
     object.Required("upgradeGroup", data.upgradeGroup);
     object.Required("workerActive", data.workerActive);
     object.Required("showLevelChangeApprovalPanel", data.showLevelChangeApprovalPanel);
@@ -141,14 +144,16 @@ static void ReadFields(TuningObject& object, Upgrade& upgrade) {
     object.Required("upgradeName", upgrade.upgradeName);
     object.Required("upgradeDescription", upgrade.upgradeDescription);
     object.Optional("upgradeIcon", upgrade.upgradeIcon);
-    object.Required("maxLevel", upgrade.maxLevel);
-    object.Required("valueChangeMultiplierEachUpgrade", upgrade.valueChangeMultiplierEachUpgrade);
-    object.Optional("calculatorValue", upgrade.calculatorValue);
-    object.Required("upgradeCosts", upgrade.upgradeCosts);
-    object.Required("upgradeValues", upgrade.upgradeValues);
-    object.Optional("nonRewardedLevels", upgrade.nonRewardedLevels);
-    object.Optional("onlyRewardedLevels", upgrade.onlyRewardedLevels);
-    object.Optional("rewardedActivationPercentage", upgrade.rewardedActivationPercentage);
+    object.Required("maxLevel", upgrade.maxLevel, TuningRange::AtLeast(0));
+    object.Required("valueChangeMultiplierEachUpgrade", upgrade.valueChangeMultiplierEachUpgrade,
+                    TuningRange::Between(-TuningRange::int32Max, TuningRange::int32Max));
+    object.Optional("calculatorValue", upgrade.calculatorValue, TuningRange::AtLeast(0));
+    object.Required("upgradeCosts", upgrade.upgradeCosts, TuningRange::AtLeast(0));
+    object.Required("upgradeValues", upgrade.upgradeValues, TuningRange::WholeAmount());
+    object.Optional("nonRewardedLevels", upgrade.nonRewardedLevels, TuningRange::AtLeast(1));
+    object.Optional("onlyRewardedLevels", upgrade.onlyRewardedLevels, TuningRange::AtLeast(1));
+    object.Optional("rewardedActivationPercentage", upgrade.rewardedActivationPercentage,
+                    TuningRange::Percent());
     object.Optional("upgradeTutorialHolder", upgrade.upgradeTutorialHolder);
     object.Optional("tutorialID", upgrade.tutorialID);
 }
@@ -157,7 +162,7 @@ static void ReadFields(TuningObject& object, PowerUpData& data) {
     object.Required("name", data.name);
     object.Required("description", data.description);
     object.Optional("icon", data.icon);
-    object.Required("duration", data.duration);
+    object.Required("duration", data.duration, TuningRange::AtLeast(0));
     object.Required("isFreeForFirstUsage", data.isFreeForFirstUsage);
     object.Required("powerUpTemplate", data.powerUpTemplate);
 }
@@ -218,7 +223,7 @@ void TuningData::ParseUpgrades(std::string_view text, const std::string& fileNam
     TuningObject object(node);
     object.Required("allUpgrades", listA);
     object.Required("allUpgradesB", listB);
-    object.Optional("rewardedActivationPercentage", percentage);
+    object.Optional("rewardedActivationPercentage", percentage, TuningRange::Percent());
     object.End();
     CheckCosts(node.Member("allUpgrades"), listA);
     CheckCosts(node.Member("allUpgradesB"), listB);

@@ -16,6 +16,26 @@ void ReadNumbers(const TuningNode& node, V& out, const char* what) {
 
 }  // namespace
 
+std::string TuningRange::Text() const {
+    const auto number = [](double value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.') text.pop_back();
+        return text;
+    };
+    const bool bounded = high != std::numeric_limits<double>::infinity();
+    if (!bounded) return (lowOpen ? "above " : "at least ") + number(low);
+    return "from " + number(low) + (lowOpen ? " (not included)" : "") + " to " + number(high);
+}
+
+void CheckRange(const TuningNode& node, double value, const TuningRange& range) {
+    if (range.Contains(value)) return;
+    std::string shown = std::to_string(value);
+    shown.erase(shown.find_last_not_of('0') + 1);
+    if (!shown.empty() && shown.back() == '.') shown.pop_back();
+    node.Fail("is " + shown + ", outside its range: it must be " + range.Text());
+}
+
 void ReadValue(const TuningNode& node, int& out) {
     const nlohmann::json& value = node.value();
     // 5.0 is refused too: a whole number written as a fraction usually means the wrong field.

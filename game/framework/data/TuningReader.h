@@ -1,5 +1,6 @@
 #pragma once
 #include <concepts>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -59,6 +60,32 @@ private:
     std::string fieldPath;
 };
 
+// The range a number of the tuning must lie in; a value outside it is refused with the field and the range
+// named, as a missing field is. Lists, vectors and colours apply it to each of their numbers.
+struct TuningRange {
+    static constexpr double int32Max = 2147483647.0;
+
+    double low = -std::numeric_limits<double>::infinity();
+    double high = std::numeric_limits<double>::infinity();
+    bool lowOpen = false;  // low itself is outside
+
+    static constexpr TuningRange AtLeast(double value) {
+        return {value, std::numeric_limits<double>::infinity(), false};
+    }
+    static constexpr TuningRange Above(double value) {
+        return {value, std::numeric_limits<double>::infinity(), true};
+    }
+    static constexpr TuningRange Between(double from, double to) { return {from, to, false}; }
+    static constexpr TuningRange Percent() { return Between(0.0, 100.0); }
+    // A float the game turns into a 32-bit integer.
+    static constexpr TuningRange WholeAmount() { return Between(0.0, int32Max); }
+
+    bool Contains(double value) const { return (lowOpen ? value > low : value >= low) && value <= high; }
+    std::string Text() const;  // "at least 1", "above 0", "from 0 to 100"
+};
+
+void CheckRange(const TuningNode& node, double value, const TuningRange& range);
+
 void ReadValue(const TuningNode& node, int& out);
 void ReadValue(const TuningNode& node, float& out);
 void ReadValue(const TuningNode& node, bool& out);
@@ -74,6 +101,24 @@ void ReadValue(const TuningNode& node, E& out) {
     const auto member = EnumFromName<E>(name);
     if (!member) node.Fail("\"" + name + "\" is not a member of " + std::string(EnumTypeName<E>()));
     out = *member;
+}
+
+inline void CheckValue(const TuningNode& node, int value, const TuningRange& range) {
+    CheckRange(node, value, range);
+}
+inline void CheckValue(const TuningNode& node, float value, const TuningRange& range) {
+    CheckRange(node, value, range);
+}
+inline void CheckValue(const TuningNode& node, const Vector3& value, const TuningRange& range) {
+    for (int i = 0; i < 3; ++i) CheckRange(node.Element(static_cast<std::size_t>(i)), value[i], range);
+}
+inline void CheckValue(const TuningNode& node, const Color& value, const TuningRange& range) {
+    const float parts[4] = {value.r, value.g, value.b, value.a};
+    for (int i = 0; i < 4; ++i) CheckRange(node.Element(static_cast<std::size_t>(i)), parts[i], range);
+}
+template <class T>
+void CheckValue(const TuningNode& node, const std::vector<T>& values, const TuningRange& range) {
+    for (std::size_t i = 0; i < values.size(); ++i) CheckValue(node.Element(i), values[i], range);
 }
 
 template <class T>
@@ -101,6 +146,17 @@ public:
     void Optional(const char* key, T& out) {
         asked.emplace_back(key);
         if (node.value().contains(key)) ReadValue(node.Member(key), out);
+    }
+    // The same for numbers (or lists of them) that must lie in range.
+    template <class T>
+    void Required(const char* key, T& out, const TuningRange& range) {
+        Required(key, out);
+        CheckValue(node.Member(key), out, range);
+    }
+    template <class T>
+    void Optional(const char* key, T& out, const TuningRange& range) {
+        Optional(key, out);
+        if (node.value().contains(key)) CheckValue(node.Member(key), out, range);
     }
 
     // Refuses any member that was not asked for.

@@ -67,6 +67,13 @@ void PoolManager::ObjectPool::TakeBack(GameObject& instance) {
     instance.SetActive(false);
 }
 
+bool PoolManager::ObjectPool::Adopt(GameObject& instance) {
+    if (instance.name != objectTemplate.name) return false;
+    members[&instance] = Member{Ref<GameObject>(instance), false};
+    TakeBack(instance);
+    return true;
+}
+
 int PoolManager::ObjectPool::PassiveCount() const {
     return static_cast<int>(std::count_if(passiveObjects.begin(), passiveObjects.end(), IsUsable));
 }
@@ -158,6 +165,7 @@ void PoolManager::Despawn(Pools::Types type, GameObject& instance) {
         owner->TakeBack(instance);
         return;
     }
+    if (objectPool && objectPool->Adopt(instance)) return;
     Log::Warning("PoolManager: '" + instance.name + "' was despawned as " + typeName +
                  " but no pool made it; it is destroyed instead of pooled");
     instance.SetActive(false);

@@ -56,6 +56,7 @@ public:
         void Initialize();
         GameObject& MakeInstance();
         void TakeBack(GameObject& instance);
+        bool Adopt(GameObject& instance);  // false unless the instance was made from objectTemplate
 
         struct Member {
             Ref<GameObject> instance;
@@ -89,9 +90,10 @@ public:
     GameObject* Spawn(Pools::Types type, Vector3 minVector, Vector3 maxVector, Quaternion rotation);
 
     // Puts an instance back: under its pool's holder (world pose kept), into the passive table (once) and
-    // deactivated. The caller resets the instance's own state first. An object that the type's pool did
-    // not make is not adopted, so a pool never hands out something of another kind: an instance of another
-    // pool goes back to that pool, anything else is deactivated and destroyed; both are logged.
+    // deactivated. The caller resets the instance's own state first. An object the type's pool did not
+    // make joins it only when it was made from the pool's own template (content places pooled kinds by
+    // hand: a level's buried money), so a pool never hands out something of another kind: an instance of
+    // another pool goes back to that pool, anything else is deactivated and destroyed; both are logged.
     void Despawn(Pools::Types type, GameObject& instance);
     void Despawn(Pools::Types type, GameObject* instance);
 

@@ -89,9 +89,9 @@ std::string Helper::Serialize<SaveState>(const SaveState& value) {
 }
 
 template <>
-std::optional<SaveState> Helper::Deserialize<SaveState>(std::string_view text) {
+std::optional<SaveState> Helper::Deserialize<SaveState>(std::string_view text, int* skippedParts) {
     try {
-        return SaveStateXml::Read(text);
+        return SaveStateXml::Read(text, skippedParts);
     } catch (const std::exception& e) {
         Log::Error(std::string("Save text could not be read: ") + e.what());
         return std::nullopt;

@@ -22,12 +22,13 @@ public:
     // The XML text of a record, and the record a text describes (SaveStateXml's form). Defined for SaveState.
     template <class T>
     static std::string Serialize(const T& value);
-    // No value, with an error line, when the text is not a readable record; never throws.
+    // No value, with an error line, when the text is not a readable record; never throws. skippedParts,
+    // when given, receives the number of parts the reader skipped with a warning.
     template <class T>
-    static std::optional<T> Deserialize(std::string_view text);
+    static std::optional<T> Deserialize(std::string_view text, int* skippedParts = nullptr);
 };
 
 template <>
 std::string Helper::Serialize<SaveState>(const SaveState& value);
 template <>
-std::optional<SaveState> Helper::Deserialize<SaveState>(std::string_view text);
+std::optional<SaveState> Helper::Deserialize<SaveState>(std::string_view text, int* skippedParts);

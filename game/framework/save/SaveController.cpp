@@ -85,8 +85,8 @@ void SaveController::Save() {
         Log::Error("SaveController on '" + name() + "': no SaveManager; the save cycle wrote nothing");
         return;
     }
-    SaveManager::Instance->Save();
-    Log::Info("LAST SAVE!");
+    // A refused write was logged by the manager; the record goes out with the next cycle.
+    if (SaveManager::Instance->Save()) Log::Info("LAST SAVE!");
 }
 
 void SaveController::OnSaveDataWrite() {

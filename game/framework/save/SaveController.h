@@ -8,8 +8,9 @@ class Upgrade;
 //
 // A cycle is one call of Save(): it raises the Save event, every subscribed saver copies its part into the
 // SaveState through one SaveManager write, each write reports through SaveDataWrite, and once the event's
-// delivery has returned the store is written once and "LAST SAVE!" is logged. Delivery is synchronous, so
-// the end of the delivery is the one moment at which every subscribed saver has written its part.
+// delivery has returned the store is written once and, when that write completed, "LAST SAVE!" is logged.
+// Delivery is synchronous, so the end of the delivery is the one moment at which every subscribed saver has
+// written its part.
 //
 // saveRequestNumber (the savers counted in) is kept, but it no longer decides when the store is written:
 // a saver that is subscribed before it counted itself in (made and saved in one frame) would let the count

@@ -8,22 +8,15 @@
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/Helper.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
+#include "game/framework/util/Utility.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/log/Log.h"
-#include "platform/storage/KeyValueStore.h"
 
 Ref<SaveManager> SaveManager::Instance;
 
 namespace {
 constexpr const char* defaultShopItemID = "DiggerMan";
-
-// Counters live in 32-bit ints in the stored text; a sum past the range sticks at the limit.
-int SaturatingAdd(int a, int b) {
-    const std::int64_t sum = std::int64_t{a} + b;
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 int SaturatingSubtractClampedAtZero(int a, int b) {
     const std::int64_t difference = std::int64_t{a} - b;
@@ -86,45 +79,67 @@ void SaveManager::OnDestroy() {
     if (Instance.Get() == this) Instance.Reset();
 }
 
+void SaveManager::StartNewGame() {
+    state = SaveState();
+    state.LoadPreCreatedSaveState();
+}
+
 void SaveManager::Load() {
+    keptAsideKey.clear();
     KeyValueStore* store = KeyValueStore::Current();
     if (!store) {
         Log::Error("SaveManager on '" + name() +
                    "': no key-value store is set; playing from a first-run record "
                    "that will not be written");
-        state = SaveState();
-        state.LoadPreCreatedSaveState();
+        loadOutcome = LoadOutcome::NoStore;
+        StartNewGame();
         return;
     }
 
     if (!store->HasKey(saveKey)) {
-        state = SaveState();
-        state.LoadPreCreatedSaveState();
+        loadOutcome = LoadOutcome::FirstRun;
+        StartNewGame();
         Save();
         Log::Info("No save file found, creating a new one!");
         return;
     }
 
-    const std::string stored = store->GetString(saveKey);
     std::optional<SaveState> loaded;
-    if (const std::optional<std::string> text = Helper::Decrypt(stored))
-        loaded = Helper::Deserialize<SaveState>(*text);
+    int skippedParts = 0;
+    if (store->KindOf(saveKey) != KeyValueStore::Kind::String) {
+        Log::Error("Save entry is not a text");
+    } else if (const std::optional<std::string> text = Helper::Decrypt(store->GetString(saveKey))) {
+        loaded = Helper::Deserialize<SaveState>(*text, &skippedParts);
+    }
     if (!loaded) {
         // The run needs a whole record and a half-read one is worse than none, so start over, but keep
-        // the unreadable text where a developer can still recover it.
-        state = SaveState();
-        state.LoadPreCreatedSaveState();
+        // the unreadable entry where a developer can still recover it.
+        loadOutcome = LoadOutcome::Unreadable;
+        StartNewGame();
         if (preventSaving) {
             Log::Error(
                 "Save entry could not be read; saving is off, so it stays untouched and this run starts "
                 "from a new game");
             return;
         }
-        KeepUnreadableSave(stored);
+        keptAsideKey = KeepStoredSaveAside();
+        if (keptAsideKey.empty())
+            Log::Error("Save entry is empty; starting a new game");
+        else
+            Log::Error("Save entry could not be read; kept it under \"" + keptAsideKey +
+                       "\" and started a new game");
         Save();
         return;
     }
     state = std::move(*loaded);
+    loadOutcome = LoadOutcome::Loaded;
+    if (skippedParts > 0 && !preventSaving) {
+        // The first write would replace what the reader skipped; the copy goes out with that write.
+        loadOutcome = LoadOutcome::LoadedWithSkippedParts;
+        keptAsideKey = KeepStoredSaveAside();
+        Log::Warning("Save entry loaded with " + std::to_string(skippedParts) +
+                     " unreadable parts skipped; the stored text is kept under \"" + keptAsideKey + "\"");
+    }
 
     if (!state.upgradeTypeUpgradeLevelEntries.empty()) ConvertOlderUpgradeLevels(state);
 
@@ -136,37 +151,47 @@ void SaveManager::Load() {
     if (!state.lastSelectedItems) state.lastSelectedItems.emplace();
 }
 
-void SaveManager::KeepUnreadableSave(const std::string& text) {
+std::string SaveManager::KeepStoredSaveAside() {
     KeyValueStore& store = *KeyValueStore::Current();
-    if (text.empty()) {
-        Log::Error("Save entry is empty or not a text; starting a new game");
-        return;
-    }
+    if (store.KindOf(saveKey) == KeyValueStore::Kind::String && store.GetString(saveKey).empty()) return {};
     std::string key = unreadableSaveKey;
     for (int suffix = 2; store.HasKey(key); ++suffix) {
-        if (store.GetString(key) == text) break;  // the same text was kept by an earlier run
+        if (store.SameValue(key, saveKey)) return key;  // kept by an earlier run already
         key = std::string(unreadableSaveKey) + "_" + std::to_string(suffix);
     }
-    store.SetString(key, text);
-    Log::Error("Save entry could not be read; kept it under \"" + key + "\" and started a new game");
+    store.CopyKey(saveKey, key);
+    return key;
 }
 
-void SaveManager::Save() {
-    if (preventSaving) return;
+bool SaveManager::Save() {
+    if (preventSaving) return false;
     KeyValueStore* store = KeyValueStore::Current();
     if (!store) {
         Log::Error("SaveManager on '" + name() + "': no key-value store is set; the save was not written");
-        return;
+        unsavedReason = "no key-value store is set";
+        return false;
     }
     store->SetString(saveKey, Helper::Encrypt(Helper::Serialize(state)));
-    store->Save();
+    return WriteFinished(store->Save());
+}
+
+bool SaveManager::WriteFinished(const KeyValueStore::SaveResult& result) {
+    if (!result) {
+        unsavedReason = result.error;
+        Log::Error("Save not written: " + result.error +
+                   "; the progress stays in memory and the next save tries again");
+        return false;
+    }
+    unsavedReason.clear();
+    ++completedWrites;
+    return true;
 }
 
 void SaveManager::ResetSave() {
     KeyValueStore* store = KeyValueStore::Current();
     if (!store) return;
     store->DeleteKey(saveKey);
-    store->Save();
+    WriteFinished(store->Save());
 }
 
 void SaveManager::SavePreCreatedData() {
@@ -180,7 +205,7 @@ void SaveManager::RaiseSaveDataWrite() {
 }
 
 int SaveManager::IncreaseLevelCounter() {
-    state.levelCounter = SaturatingAdd(state.levelCounter, 1);
+    state.levelCounter = Utility::SaturatingAdd(state.levelCounter, 1);
     return state.levelCounter;
 }
 
@@ -206,7 +231,7 @@ void SaveManager::AddLevelToCompletedLevels(int levelID) {
 }
 
 int SaveManager::IncreaseCurrentCurrencyAmount(int amount) {
-    state.currentCurrencyAmount = SaturatingAdd(state.currentCurrencyAmount, amount);
+    state.currentCurrencyAmount = Utility::SaturatingAdd(state.currentCurrencyAmount, amount);
     return state.currentCurrencyAmount;
 }
 
@@ -231,7 +256,7 @@ int SaveManager::RemoveLastCollectedJunk() {
 }
 
 int SaveManager::IncreaseCollectedGateKeyAmount() {
-    state.currentGateKeyAmount = SaturatingAdd(state.currentGateKeyAmount, 1);
+    state.currentGateKeyAmount = Utility::SaturatingAdd(state.currentGateKeyAmount, 1);
     return state.currentGateKeyAmount;
 }
 
@@ -241,7 +266,7 @@ int SaveManager::DecreaseGateKeyAmount(int amount) {
 }
 
 int SaveManager::IncreaseTutorialGateKeyAmount() {
-    state.tutorialGateKeyAmount = SaturatingAdd(state.tutorialGateKeyAmount, 1);
+    state.tutorialGateKeyAmount = Utility::SaturatingAdd(state.tutorialGateKeyAmount, 1);
     return state.tutorialGateKeyAmount;
 }
 
@@ -320,7 +345,7 @@ void SaveManager::AddBuildingSaveData(std::shared_ptr<BuildingSaveData> data) {
 
 int SaveManager::IncreaseUpgradeLevelByUpgradeType(UpgradeType upgradeType, int amount,
                                                    const UpgradeTarget& target) {
-    const int firstLevel = SaturatingAdd(1, amount);
+    const int firstLevel = Utility::SaturatingAdd(1, amount);
     UpgradeTypeUpgradeDataEntry* entry = FindUpgradeEntry(state, upgradeType);
     if (!entry) {
         state.upgradeTypeUpgradeDataEntries.emplace_back(
@@ -329,7 +354,7 @@ int SaveManager::IncreaseUpgradeLevelByUpgradeType(UpgradeType upgradeType, int 
         return firstLevel;
     }
     if (UpgradeTargetIDUpgradeInfoEntry* info = FindOrAdoptInfo(*entry, target)) {
-        info->upgradeLevel = SaturatingAdd(info->upgradeLevel, amount);
+        info->upgradeLevel = Utility::SaturatingAdd(info->upgradeLevel, amount);
         return info->upgradeLevel;
     }
     entry->upgradeInfos.emplace_back(target.UpgradeTargetID(), firstLevel);
@@ -426,5 +451,5 @@ void SaveManager::UnlockShopItem(std::string_view itemID) {
 }
 
 void SaveManager::IncreaseSkinOfferShownAmount() {
-    state.skinSpecialOfferShownAmount = SaturatingAdd(state.skinSpecialOfferShownAmount, 1);
+    state.skinSpecialOfferShownAmount = Utility::SaturatingAdd(state.skinSpecialOfferShownAmount, 1);
 }

@@ -22,6 +22,7 @@
 #include "game/ui/tutorials/TutorialID.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
+#include "platform/storage/KeyValueStore.h"
 
 class UpgradeTarget;
 
@@ -29,9 +30,14 @@ class UpgradeTarget;
 // any other scene object starts), makes a first-run record when there is none, writes it whole under
 // "save" and offers every read and change of the saved state. Main thread only.
 //
-// A "save" entry that cannot be read (not Base64, does not decipher, not XML) is never lost: it is copied
-// under "save_unreadable" (or "save_unreadable_2", ... when that key holds another text) before the
-// first-run record that replaces it is written.
+// A "save" entry that cannot be read (not a text, not Base64, does not decipher, not XML) is never lost:
+// it is copied under "save_unreadable" (or "save_unreadable_2", ... when that key holds another value)
+// before the first-run record that replaces it is written. A save that loads with parts skipped (a
+// number, type or member name the reader does not know) is copied there the same way, before the first
+// write that would replace it.
+//
+// A write the store refuses (read-only, disk full, locked, an I/O error) is never taken for a save: the
+// error is logged with its cause, the record stays in memory and the next Save() writes it again.
 //
 // Counters (money, keys, level counter, offer count, upgrade levels) saturate at the 32-bit limits
 // instead of wrapping.
@@ -44,13 +50,31 @@ public:
     static constexpr const char* saveKey = "save";
     static constexpr const char* unreadableSaveKey = "save_unreadable";
 
+    // What Load found under "save".
+    enum class LoadOutcome {
+        NoStore,                 // no store was set: a first-run record that is never written
+        FirstRun,                // no entry: a first-run record, written at once
+        Loaded,                  // read whole
+        LoadedWithSkippedParts,  // read, some parts skipped; the stored text is kept aside
+        Unreadable,              // could not be read: a new game; the entry is kept aside
+    };
+
     SaveState state;
     bool preventSaving = false;  // scene setting: Save and SavePreCreatedData write nothing
 
     // Reads "save" from the current store into state; see the class comment for a damaged entry.
     void Load();
-    // Serializes, enciphers, stores under "save" and flushes the store at once. Nothing with preventSaving.
-    void Save();
+    // Serializes, enciphers, stores under "save" and flushes the store at once. True only when the store
+    // wrote it; false (with the cause logged and kept in UnsavedReason) when no write completed, and with
+    // preventSaving, which writes nothing.
+    bool Save();
+
+    LoadOutcome GetLoadOutcome() const { return loadOutcome; }
+    // Where Load kept the stored entry aside (Unreadable, LoadedWithSkippedParts); empty otherwise.
+    const std::string& KeptAsideUnder() const { return keptAsideKey; }
+    // Why the progress since the last completed write is not stored; empty while the last write completed.
+    const std::string& UnsavedReason() const { return unsavedReason; }
+    int CompletedWrites() const { return completedWrites; }
     // Developer operations; play never calls them.
     void ResetSave();           // deletes "save"
     void SavePreCreatedData();  // first-run values onto the live record, then Save
@@ -151,5 +175,15 @@ protected:
 
 private:
     void RaiseSaveDataWrite();
-    void KeepUnreadableSave(const std::string& text);
+    // Copies the stored "save" under the first free "save_unreadable" key (or the one that holds the same
+    // value already) and returns that key; empty when there is nothing worth keeping.
+    std::string KeepStoredSaveAside();
+    void StartNewGame();
+    // The store's answer to one write; the one place that decides what a write means, wherever it ran.
+    bool WriteFinished(const KeyValueStore::SaveResult& result);
+
+    LoadOutcome loadOutcome = LoadOutcome::NoStore;
+    std::string keptAsideKey;
+    std::string unsavedReason;
+    int completedWrites = 0;
 };

@@ -1,8 +1,10 @@
 #include "game/framework/save/SaveStateXml.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -310,6 +312,100 @@ bool IsAbsent(const T& value) {
 
 // [SECTION] Writing
 
+constexpr const char* kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
+// XML 1.0's characters: #x9 | #xA | #xD | [#x20-#xD7FF] | [#xE000-#xFFFD] | [#x10000-#x10FFFF].
+constexpr bool IsXmlChar(std::uint32_t c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+// The length of the well-formed UTF-8 sequence at the start of text and its code point; 0 when it is
+// not one (a stray or missing continuation byte, an overlong form, a surrogate, past U+10FFFF).
+size_t DecodeUtf8(std::string_view text, std::uint32_t& codePoint) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) return codePoint = lead, 1;
+    size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2, codePoint = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3, codePoint = lead & 0x0F;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4, codePoint = lead & 0x07;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(k) & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (byte(k) & 0x3F);
+    }
+    return length;
+}
+
+// How many bytes a broken sequence at the start of text spans: its lead and the continuation bytes that
+// follow it, so one damaged character becomes one U+FFFD.
+size_t Utf8SequenceLength(std::string_view text) {
+    size_t length = 1;
+    while (length < text.size() && length < 4 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
+
+// The length of the UTF-8 character at the start of text when it is one XML allows; else 0.
+size_t Utf8XmlCharLength(std::string_view text) {
+    std::uint32_t codePoint = 0;
+    const size_t length = DecodeUtf8(text, codePoint);
+    return length && IsXmlChar(codePoint) ? length : 0;
+}
+
+// Where the text first breaks XML 1.0's character rules, raw or by reference; npos when it does not.
+// pugixml takes both quietly ("&#1;" as a control character, "&#xD800;" as bytes that are not UTF-8),
+// so the reader checks first.
+size_t FirstForbiddenCharacter(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '&' && i + 1 < text.size() && text[i + 1] == '#') {
+            size_t k = i + 2;
+            const bool hex = k < text.size() && text[k] == 'x';
+            if (hex) ++k;
+            std::uint64_t value = 0;
+            size_t digits = 0;
+            for (; k < text.size() && text[k] != ';'; ++k, ++digits) {
+                const char d = text[k];
+                int digit = -1;
+                if (d >= '0' && d <= '9')
+                    digit = d - '0';
+                else if (hex && d >= 'a' && d <= 'f')
+                    digit = d - 'a' + 10;
+                else if (hex && d >= 'A' && d <= 'F')
+                    digit = d - 'A' + 10;
+                if (digit < 0) return i;
+                value = std::min<std::uint64_t>(value * (hex ? 16 : 10) + static_cast<std::uint64_t>(digit),
+                                                0x110000);
+            }
+            if (k >= text.size() || digits == 0 || !IsXmlChar(static_cast<std::uint32_t>(value))) return i;
+            i = k + 1;
+            continue;
+        }
+        if (c < 0x80) {
+            if (!IsXmlChar(c)) return i;
+            ++i;
+            continue;
+        }
+        const size_t length = Utf8XmlCharLength(text.substr(i));
+        if (!length) return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
 class XmlWriter {
 public:
     explicit XmlWriter(std::string& output) : out(output) {}
@@ -321,6 +417,7 @@ public:
         out.append(static_cast<size_t>(depth) * 2, ' ');
         out += '<';
         out += name;
+        currentName.assign(name);
         if (!attributes.empty()) {
             out += ' ';
             out += attributes;
@@ -355,10 +452,12 @@ public:
 private:
     void AppendEscaped(std::string_view text) {
         size_t plainFrom = 0;
-        for (size_t i = 0; i < text.size(); ++i) {
+        bool replaced = false;
+        size_t i = 0;
+        while (i < text.size()) {
             const unsigned char c = static_cast<unsigned char>(text[i]);
             const char* replacement = nullptr;
-            char reference[8];
+            size_t length = 1;
             switch (c) {
                 case '&':
                     replacement = "&amp;";
@@ -369,23 +468,38 @@ private:
                 case '>':
                     replacement = "&gt;";
                     break;
+                case '\r':
+                    replacement = "&#13;";  // a reader would fold a bare \r into \n
+                    break;
                 default:
-                    // Control characters (and \r, which a reader would fold into \n) as references.
-                    if (c < 0x20 && c != '\n' && c != '\t') {
-                        std::snprintf(reference, sizeof reference, "&#%u;", static_cast<unsigned>(c));
-                        replacement = reference;
+                    if (c < 0x80) {
+                        if (c < 0x20 && c != '\n' && c != '\t') replacement = kReplacementCharacter;
+                        break;
+                    }
+                    if (const size_t sequence = Utf8XmlCharLength(text.substr(i))) {
+                        length = sequence;
+                    } else {
+                        replacement = kReplacementCharacter;  // one stray byte, or a character XML refuses
+                        length = std::max<size_t>(1, Utf8SequenceLength(text.substr(i)));
                     }
                     break;
             }
-            if (!replacement) continue;
-            out.append(text.substr(plainFrom, i - plainFrom));
-            out += replacement;
-            plainFrom = i + 1;
+            if (replacement) {
+                if (replacement == kReplacementCharacter) replaced = true;
+                out.append(text.substr(plainFrom, i - plainFrom));
+                out += replacement;
+                plainFrom = i + length;
+            }
+            i += length;
         }
         out.append(text.substr(plainFrom));
+        if (replaced)
+            Log::Warning("Save text: " + currentName +
+                         " held characters the save cannot carry; each is saved as U+FFFD");
     }
 
     std::string& out;
+    std::string currentName;  // of the element whose text is written, for the warning
     int depth = 0;
     bool tagOpen = false;
     bool textWritten = false;
@@ -521,6 +635,8 @@ void WriteElement(XmlWriter& w, std::string_view name, const T& value) {
 
 constexpr size_t kLoggedTextLimit = 80;
 
+int skippedInRead = 0;  // parts the running Read skipped (main thread only, like every save)
+
 std::string ElementPath(pugi::xml_node node) {
     std::string path;
     for (; node && node.type() == pugi::node_element; node = node.parent())
@@ -534,11 +650,13 @@ std::string Excerpt(std::string_view text) {
 }
 
 void LogUnreadable(pugi::xml_node node) {
+    ++skippedInRead;
     Log::Warning("Save text: skipped unreadable " + ElementPath(node) + " \"" + Excerpt(node.child_value()) +
                  "\"");
 }
 
 void LogUnknownType(pugi::xml_node node, std::string_view type) {
+    ++skippedInRead;
     Log::Warning("Save text: skipped " + ElementPath(node) + " of unknown xsi:type \"" + Excerpt(type) +
                  "\"");
 }
@@ -722,11 +840,19 @@ std::string SaveStateXml::Write(const SaveState& state) {
     return out;
 }
 
-std::optional<SaveState> SaveStateXml::Read(std::string_view text) {
+std::optional<SaveState> SaveStateXml::Read(std::string_view text, int* skippedParts) {
+    skippedInRead = 0;
+    if (skippedParts) *skippedParts = 0;
     try {
+        if (const size_t at = FirstForbiddenCharacter(text); at != std::string_view::npos) {
+            Log::Error("Save text holds a character XML 1.0 does not allow at offset " + std::to_string(at));
+            return std::nullopt;
+        }
         pugi::xml_document document;
+        // A text of only spaces is a value too (a string field "  "); other whitespace is layout.
         const pugi::xml_parse_result parsed =
-            document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+            document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                                 pugi::encoding_utf8);
         if (!parsed) {
             Log::Error(std::string("Save text is not XML: ") + parsed.description() + " at offset " +
                        std::to_string(parsed.offset));
@@ -740,6 +866,7 @@ std::optional<SaveState> SaveStateXml::Read(std::string_view text) {
         SaveState state;
         FieldReader fields{root};
         VisitFields(fields, state);
+        if (skippedParts) *skippedParts = skippedInRead;
         return state;
     } catch (const std::exception& error) {
         Log::Error(std::string("Save text could not be read: ") + error.what());

@@ -52,7 +52,8 @@ void StateController::ChangeState(std::shared_ptr<IState> state) {
     currentTransitions = &emptyTransitions;
     if (!currentState) return;
     // Made here when the class has none yet, so transitions registered for it later apply at once.
-    currentTransitions = &transitions[std::type_index(typeid(*currentState))];
+    const IState& entering = *currentState;
+    currentTransitions = &transitions[std::type_index(typeid(entering))];
     const std::shared_ptr<IState> entered = currentState;
     entered->OnEnter();
 }

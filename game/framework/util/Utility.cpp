@@ -95,3 +95,9 @@ std::vector<int> Utility::CalculateMoney(int value, const std::vector<int>& deno
     }
     return result;
 }
+
+int Utility::SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}

@@ -15,6 +15,9 @@ public:
     // The linear map of value from [inMin, inMax] onto [outMin, outMax], not clamped.
     static float MapValue(float value, float inMin, float inMax, float outMin, float outMax);
 
+    // a + b, stuck at the 32-bit limits instead of wrapping: the game's counters and sums saturate.
+    static int SaturatingAdd(int a, int b);
+
     // A random orientation: three draws from [0, 360] taken as radians about z, then x, then y.
     static Quaternion GetRandomRotation();
 

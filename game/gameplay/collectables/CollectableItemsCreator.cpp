@@ -1,12 +1,18 @@
 #include "game/gameplay/collectables/CollectableItemsCreator.h"
 
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/save/SavableObject.h"
+#include "game/framework/save/SaveStateController.h"
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/CollectableMaterialChanger.h"
+#include "game/gameplay/collectables/CollectionBehaviour.h"
 #include "game/gameplay/collectables/Junk.h"
 #include "game/gameplay/collectables/Money.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/TownController.h"
+#include "game/town/TownSaveController.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/log/Log.h"
 
 int CollectableItemsCreator::CreateItems(const std::vector<CollectableItemData>& records,
@@ -31,12 +37,8 @@ int CollectableItemsCreator::CreateItems(const std::vector<CollectableItemData>&
         itemTransform.SetParent(stack.transform(), true);
         itemTransform.SetLocalRotation(Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
         itemTransform.SetLocalPosition(stack.GetNextItemPosition());
-        if (!stack.AddItem(*item)) {
-            // Refused (the stack is full): an item left here would be active, parented and tracked by nobody.
-            item->ResetAndDespawn();
-            continue;
-        }
-        ++stacked;
+        const bool added = stack.AddItem(*item);
+        if (added) ++stacked;
         CollectableItemData& own = item->CollectableItemData();
         own.value = record.value;
         own.materialID = record.materialID;
@@ -48,6 +50,25 @@ int CollectableItemsCreator::CreateItems(const std::vector<CollectableItemData>&
             changer->ChangeMaterial(own.materialID, 0);
         if (auto* junk = object->GetComponent<Junk>(); junk && own.junkID != JunkID::None)
             junk->SetJunkID(own.junkID);
+        // More saved than the capacity holds now (lower tuning, a lost upgrade): the surplus is the
+        // player's all the same, so it lies beside the owner and is saved with the town from now on.
+        if (!added) DropSurplus(*item, stack);
     }
     return stacked;
+}
+
+void CollectableItemsCreator::DropSurplus(CollectableItem& item, CollectableStack& stack) {
+    const Vector3 owner = stack.transform().position();
+    const Vector2 offset = Random::insideUnitCircle() * surplusScatterRadius;
+    item.transform().SetParent(nullptr, true);
+    item.transform().SetPosition(
+        Vector3(owner.x + surplusDistance + offset.x, owner.y + 0.5f, owner.z + offset.y));
+    CollectionBehaviour::DropLoose(item);
+    SavableObject* savable = item.gameObject().GetComponent<SavableObject>();
+    TownController* town = TownController::Instance.Get();
+    TownSaveController* townSave = town ? town->TownSaveController() : nullptr;
+    if (SaveStateController* scope = townSave ? townSave->SaveStateController() : nullptr; scope && savable)
+        scope->AddSavableObject(*savable);
+    Log::Warning("CollectableItemsCreator: the saved stack of '" + stack.gameObject().name +
+                 "' holds more than its capacity; '" + item.gameObject().name + "' lies beside it");
 }

@@ -16,13 +16,14 @@ public:
 
     virtual void Execute(GameObject& collector) = 0;
 
+    // Detached to the scene root where it is, collectable again unless an activation wait runs, and its
+    // physics on when it has a physics controller: it drops and can be picked up again.
+    static void DropLoose(CollectableItem& item);
+
 protected:
     // The item leaves the town's and the current level's save scopes: from now on it is saved by whoever
     // holds it, or not at all once it is used up. Nothing without a SavableObject.
     static void LeaveSaveScopes(GameObject& itemObject);
-    // Detached to the scene root where it is, collectable again unless an activation wait runs, and its
-    // physics on when it has a physics controller: it drops and can be picked up again.
-    static void DropLoose(CollectableItem& item);
     // The white "+1" over the collector, from the SimpleFloatingText pool, parented to the collector.
     static void ShowPlusOneText(GameObject& collector);
 };

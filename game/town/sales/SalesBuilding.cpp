@@ -294,7 +294,7 @@ void SalesBuilding::ExchangeGoods() {
         for (int i = 0; i < count; ++i) {
             CollectableItem* item = load->GetLastItem(true);
             if (!item) continue;
-            sum += item->CollectableItemData().value;
+            sum = Utility::SaturatingAdd(sum, item->CollectableItemData().value);
             item->ResetAndDespawn();
         }
     }
@@ -320,7 +320,7 @@ void SalesBuilding::PayOut(int sum) {
             creator->CreateMoneysToStackWithMoneyCalculator(*pile, sum);
         for (int i = before; i < pile->ItemCount(); ++i)
             if (const CollectableItem* item = pile->GetItemByIndex(i))
-                paid += item->CollectableItemData().value;
+                paid = Utility::SaturatingAdd(paid, item->CollectableItemData().value);
     }
     // Whatever could not be laid out as notes (no pool, no pile, a remainder below the smallest note)
     // still reaches the player.

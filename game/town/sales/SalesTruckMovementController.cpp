@@ -222,8 +222,7 @@ void SalesTruckMovementController::TeleportToPathPosition(float lastDistanceTrav
     distance = std::clamp(distance, 0.0f, std::max(length, 0.0f));
     if (distance >= length && length > 0.0f) distance = 0.0f;  // at the end it has already jumped home
     _distanceTravelled = distance;
-    if (distance <= 0.0f) return;
-    if (distance >= exchangePointDistanceAlongPath * length) {
+    if (distance > 0.0f && distance >= exchangePointDistanceAlongPath * length) {
         if (exchangeTimer > 0.0f) {
             ReachExchangePoint();
         } else {

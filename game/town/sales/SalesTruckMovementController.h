@@ -49,9 +49,12 @@ public:
     void SetCanMove(bool value, float delay);
     void StartEngineShake();
 
-    // Puts the truck back where a save left it. Past the exchange point it waits there again when
-    // exchangeTimer is above 0, else it drives on at once. At distance 0 it stays at its place.
+    // Puts the truck back on its path where a save left it (at distance 0 too: the path's start is its
+    // place at the building). Past the exchange point it waits there again when exchangeTimer is above 0,
+    // else it drives on at once.
     void TeleportToPathPosition(float lastDistanceTravelled, float exchangeTimer);
+    // Editor action: TeleportToPathPosition(10, 0). Play never calls it.
+    void TeleportToPathPositionTest() { TeleportToPathPosition(10.0f, 0.0f); }
 
 protected:
     void Awake() override;

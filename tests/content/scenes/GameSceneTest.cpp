@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "content/autoplay/PlaySession.h"
+#include "content/autoplay/PlayStatistics.h"
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
@@ -21,10 +24,13 @@
 #include "game/gameplay/player/PlayerStackController.h"
 #include "game/services/ads/GameAdvertisementManager.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/offers/GroundFillerTruckPanel.h"
+#include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/log/Log.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Text.h"
@@ -105,8 +111,11 @@ TEST(GameScene, StartsWithTheHudTheEquippedPlayerAndTheGroundsTrucks) {
     EXPECT_EQ(InScene<DiggableGroundDigPowerWarningController>().size(), 1u);
     EXPECT_TRUE(GameAdvertisementManager::Instance);
     EXPECT_TRUE(TutorialManager::Instance);
-    EXPECT_TRUE(UIManager::Instance->powerUpOfferPanel);
-    EXPECT_TRUE(UIManager::Instance->groundFillerTruckPanel);
+    ASSERT_TRUE(UIManager::Instance->powerUpOfferPanel);
+    ASSERT_TRUE(UIManager::Instance->groundFillerTruckPanel);
+    // Both open over the game panel, which stays below them.
+    EXPECT_TRUE(UIManager::Instance->powerUpOfferPanel->isAlwaysPopup);
+    EXPECT_TRUE(UIManager::Instance->groundFillerTruckPanel->isAlwaysPopup);
 
     const DigForTreasureLevel* level =
         LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
@@ -122,4 +131,61 @@ TEST(GameScene, StartsWithTheHudTheEquippedPlayerAndTheGroundsTrucks) {
         ASSERT_TRUE(fill->groundFillerTruck->playerInteractionAreaParent);
         EXPECT_FALSE(fill->groundFillerTruck->playerInteractionAreaParent->activeSelf());
     }
+}
+
+// Every level template listed under an id builds the level of that id, in both gate modes.
+TEST(GameScene, EachLevelTemplateBuildsTheLevelOfItsListedId) {
+    TempDataDir data;
+    PlaySessionSettings settings;
+    settings.dataDir = data.path.string();
+    PlaySession session(settings);
+    ASSERT_TRUE(session.Start()) << session.error();
+    ASSERT_TRUE(LevelManager::Instance);
+    for (const auto* list :
+         {&LevelManager::Instance->moneyGateLevels, &LevelManager::Instance->keyGateLevels}) {
+        ASSERT_FALSE(list->empty());
+        for (const LevelTemplate& entry : *list) {
+            GameObject& built =
+                Instantiate(entry.levelTemplate, Vector3(0.0f, -500.0f, 0.0f), Math::identity);
+            const DigForTreasureLevel* level = built.GetComponent<DigForTreasureLevel>();
+            ASSERT_NE(level, nullptr) << entry.levelTemplate.name;
+            EXPECT_EQ(level->LevelID(), entry.levelID) << entry.levelTemplate.name;
+            Destroy(built);
+        }
+    }
+}
+
+// A strike shows its dig particle from the pool, and a buried money item the level placed by hand goes
+// back to the money pool once it is paid, instead of being destroyed.
+TEST(GameScene, StrikesShowTheirParticleAndUsedItemsGoBackToAPool) {
+    TempDataDir data;
+    PlaySessionSettings settings;
+    settings.dataDir = data.path.string();
+    settings.autoplay = true;
+    LogCapture log;
+    PlaySession session(settings);
+    ASSERT_TRUE(session.Start()) << session.error();
+    ASSERT_TRUE(PoolManager::Instance);
+    PoolManager::ObjectPool* particles = PoolManager::Instance->GetObjectPool(Pools::Types::DigParticle);
+    PoolManager::ObjectPool* money = PoolManager::Instance->GetObjectPool(Pools::Types::Money);
+    ASSERT_NE(particles, nullptr);
+    ASSERT_NE(money, nullptr);
+    for (int i = 0; i < 60 * 60 && !particles->TempObject(); ++i) session.Step();
+    EXPECT_NE(particles->TempObject(), nullptr) << "no strike showed its particle";
+
+    ASSERT_TRUE(LevelManager::Instance && LevelManager::Instance->CurrentLevel());
+    CollectableItem* buried = nullptr;
+    for (CollectableItem* item :
+         LevelManager::Instance->CurrentLevel()->gameObject().GetComponentsInChildren<CollectableItem>(true))
+        if (item->CollectableItemData().itemType == CollectableItemType::Money &&
+            !money->Owns(item->gameObject()))
+            buried = item;
+    ASSERT_NE(buried, nullptr) << "the first level buries money";
+    const int moneyBefore = SaveManager::Instance->GetCurrentCurrencyAmount();
+    const int value = buried->CollectableItemData().value;
+    buried->Collect(GameManager::Instance->PlayerCharacter()->gameObject());
+    for (int i = 0; i < 60; ++i) session.Step();
+    EXPECT_EQ(SaveManager::Instance->GetCurrentCurrencyAmount(), moneyBefore + value);
+    EXPECT_TRUE(money->IsPassive(buried->gameObject())) << "back in the money pool";
+    EXPECT_FALSE(log.Contains("no pool made it"));
 }

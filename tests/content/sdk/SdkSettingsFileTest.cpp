@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,8 +15,8 @@ class SdkSettingsFileTest : public ::testing::Test {
 protected:
     SdkSettingsFileTest() {
         path = std::filesystem::temp_directory_path() /
-               ("digsite_sdksettings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
+               ("digsite_sdksettings_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".json");
     }
     ~SdkSettingsFileTest() override {
         SdkSettingsFile::Clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/flow/DigForTreasureLevel.h"
@@ -320,4 +322,22 @@ TEST_F(WithApproval, ThePlayerEnteringThePointIsAskedAndStayingReleasesThePoint)
     ASSERT_TRUE(approval->proceedButton->Click());
     engine.StepSeconds(1.05);
     EXPECT_EQ(levels->CurrentLevel()->LevelID(), 2);
+}
+
+TEST(LevelTransitionPointText, TheNextLevelAtTheCounterLimitStaysAtTheLimit) {
+    TestEngine engine;
+    SaveManager& save = engine.Spawn<SaveManager>("SaveManager");
+    for (const auto& [counter, shown] :
+         std::vector<std::pair<int, std::string>>{{4, "GO TO LEVEL 5"},
+                                                  {INT_MAX - 1, "GO TO LEVEL 2147483647"},
+                                                  {INT_MAX, "GO TO LEVEL 2147483647"}}) {
+        save.state.levelCounter = counter;
+        GameObject& point = GameObject::Create("Point");
+        point.SetActive(false);
+        Text& text = GameObject::Create("Text", point.transform()).AddComponent<Text>();
+        point.AddComponent<LevelTransitionPoint>().levelText = &text;
+        point.SetActive(true);
+        EXPECT_EQ(text.text, shown) << counter;
+        Destroy(point);
+    }
 }

@@ -1,6 +1,7 @@
 #include "game/flow/LevelManagerBase.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -129,7 +130,7 @@ TEST_F(LevelManagerScene, WithScenesLoadsTheLevelsSceneWhenTheBuildHasOne) {
 
 TEST_F(LevelManagerScene, ExportsTheTextFormUnderTheNextFreeNumber) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "digsite-level-order-export";
+        std::filesystem::temp_directory_path() / ("digsite-level-order-export-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     Application::SetPersistentDataPath(folder.string());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -35,8 +36,7 @@ TEST(Resources, FoundByTypeAndNameInTheOrderAddedAndGoneWithTheEngine) {
 TEST(Resources, FileTextIsReadAtEachLookUpAndAMissingFileThrows) {
     TestEngine engine;
     const std::filesystem::path path =
-        std::filesystem::temp_directory_path() /
-        ("digsite_resource_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+        std::filesystem::temp_directory_path() / ("digsite_resource_" + std::to_string(::getpid()) + ".json");
     const auto asset = TextAsset::FromFile(path.string());
     std::ofstream(path) << "one";
     EXPECT_EQ(asset->text(), "one");

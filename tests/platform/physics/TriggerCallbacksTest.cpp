@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/ContactRecorder.h"
@@ -194,4 +197,56 @@ TEST(CollisionCallbacks, FallingBoxEntersTheGroundWithAnUpwardNormalAndLeavesWhe
     box.SetPosition(Vector3(0.0f, 5.0f, 0.0f));
     engine.Step(2);
     EXPECT_EQ(log.Count("CollisionExit Ground"), 1);
+}
+
+namespace {
+
+// Every receiver writes into one log, so the order across objects shows.
+class SharedLogRecorder : public Behaviour {
+public:
+    std::vector<std::string>* log = nullptr;
+
+protected:
+    void OnTriggerEnter(Collider& other) override { Write("enters", other); }
+    void OnTriggerExit(Collider& other) override { Write("leaves", other); }
+
+private:
+    void Write(const char* what, Collider& other) {
+        if (log) log->push_back(gameObject().name + " hears " + other.name() + " " + what);
+    }
+};
+
+}  // namespace
+
+TEST(TriggerCallbacks, PairsReportInCreationOrderTheOlderCollidersSideFirst) {
+    TestEngine engine;
+    std::vector<std::string> log;
+    const auto zone = [&](const char* name, Vector3 at) {
+        GameObject& object = GameObject::Create(name);
+        object.transform().SetPosition(at);
+        BoxCollider& box = object.AddComponent<BoxCollider>();
+        box.SetSize(Vector3(2.0f));
+        box.SetIsTrigger(true);
+        object.AddComponent<SharedLogRecorder>().log = &log;
+    };
+    zone("ZoneA", Vector3(0.5f, 0.0f, 0.0f));
+    GameObject& ball = GameObject::Create("Ball");
+    ball.transform().SetPosition(Vector3(-10.0f, 0.0f, 0.0f));
+    ball.AddComponent<SphereCollider>().SetRadius(0.25f);
+    ball.AddComponent<Rigidbody>().SetIsKinematic(true);
+    ball.AddComponent<SharedLogRecorder>().log = &log;
+    zone("ZoneB", Vector3(-0.5f, 0.0f, 0.0f));  // younger than the ball
+    engine.Step(3);
+    ASSERT_TRUE(log.empty());
+
+    ball.transform().SetPosition(Vector3(0.0f));  // inside both at once
+    engine.StepSeconds(0.1);
+    ball.transform().SetPosition(Vector3(-10.0f, 0.0f, 0.0f));  // out of both at once
+    engine.StepSeconds(0.1);
+    const std::vector<std::string> expected = {
+        "ZoneA hears Ball enters", "Ball hears ZoneA enters", "Ball hears ZoneB enters",
+        "ZoneB hears Ball enters", "ZoneA hears Ball leaves", "Ball hears ZoneA leaves",
+        "Ball hears ZoneB leaves", "ZoneB hears Ball leaves",
+    };
+    EXPECT_EQ(log, expected);
 }

@@ -172,7 +172,7 @@ TEST_F(KeyValueStoreFile, OpenFailsWithALogLineNamingThePath) {
     }
 }
 
-TEST_F(KeyValueStoreFile, UnreadableRowsAreSkippedAndTheRestLoads) {
+TEST_F(KeyValueStoreFile, UnreadableRowsAreKeptAsTheyAreAndCanBeCopiedAside) {
     {
         auto store = OpenOrFail();
         store->SetInt("good", 4);
@@ -184,19 +184,87 @@ TEST_F(KeyValueStoreFile, UnreadableRowsAreSkippedAndTheRestLoads) {
     ASSERT_EQ(sqlite3_exec(raw,
                            "INSERT INTO entries VALUES ('unknown type', 9, 'x');"
                            "INSERT INTO entries VALUES ('int too big', 1, 99999999999);"
-                           "INSERT INTO entries VALUES ('int as text', 1, 'seven');",
+                           "INSERT INTO entries VALUES ('int as text', 1, 'seven');"
+                           "INSERT INTO entries VALUES ('blob', 0, x'00FF10');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(raw);
 
+    {
+        LogCapture log;
+        auto store = OpenOrFail();
+        EXPECT_EQ(store->GetInt("good"), 4);
+        EXPECT_EQ(store->GetString("also good"), "yes");
+        for (const char* key : {"unknown type", "int too big", "int as text", "blob"}) {
+            EXPECT_TRUE(store->HasKey(key)) << key;
+            EXPECT_EQ(store->KindOf(key), KeyValueStore::Kind::Other) << key;
+            EXPECT_EQ(store->GetString(key, "default"), "default") << key;
+        }
+        EXPECT_EQ(log.CountLevel(LogLevel::Warning), 4);
+        EXPECT_TRUE(store->CopyKey("blob", "blob kept"));
+        EXPECT_TRUE(store->SameValue("blob", "blob kept"));
+        EXPECT_FALSE(store->SameValue("blob", "int as text"));
+        store->SetString("blob", "replaced");
+        EXPECT_TRUE(store->Save());
+    }
+    // The copy is the row as it was, byte for byte; rows nobody touched are still there.
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(raw, "SELECT type, quote(value) FROM entries WHERE key = ?1", -1, &query, nullptr),
+        SQLITE_OK);
+    const auto row = [&](const char* key) {
+        sqlite3_reset(query);
+        sqlite3_bind_text(query, 1, key, -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(query) != SQLITE_ROW) return std::string("missing");
+        return std::to_string(sqlite3_column_int(query, 0)) + ":" +
+               reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+    };
+    EXPECT_EQ(row("blob kept"), "0:X'00FF10'");
+    EXPECT_EQ(row("int too big"), "1:99999999999");
+    EXPECT_EQ(row("unknown type"), "9:'x'");
+    sqlite3_finalize(query);
+    sqlite3_close(raw);
+}
+
+TEST_F(KeyValueStoreFile, ReadOnlyStoreReadsButEveryWriteFailsWithItsReason) {
+    {
+        auto store = OpenOrFail();
+        store->SetString("save", "first");
+        store->Save();
+    }
+    auto store = KeyValueStore::Open(path, KeyValueStore::OpenMode::ReadOnly);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("save"), "first");
+    EXPECT_TRUE(store->Save()) << "nothing to write is no failure";
+    store->SetString("save", "second");
     LogCapture log;
+    const KeyValueStore::SaveResult result = store->Save();
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find("readonly"), std::string::npos) << result.error;
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    store.reset();
+    EXPECT_EQ(OpenOrFail()->GetString("save"), "first");
+}
+
+TEST_F(KeyValueStoreFile, WriteFaultStandsInForAFailingDiskAndLeavesTheFileAlone) {
     auto store = OpenOrFail();
-    EXPECT_EQ(store->GetInt("good"), 4);
-    EXPECT_EQ(store->GetString("also good"), "yes");
-    EXPECT_FALSE(store->HasKey("unknown type"));
-    EXPECT_FALSE(store->HasKey("int too big"));
-    EXPECT_FALSE(store->HasKey("int as text"));
-    EXPECT_EQ(log.CountLevel(LogLevel::Warning), 3);
+    int attempts = 0;
+    store->SetWriteFault([&]() -> std::optional<std::string> {
+        return ++attempts > 1 ? std::optional<std::string>("disk full (stand-in)") : std::nullopt;
+    });
+    store->SetInt("level", 1);
+    EXPECT_TRUE(store->Save());
+    store->SetInt("level", 2);
+    LogCapture log;
+    const KeyValueStore::SaveResult result = store->Save();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, "disk full (stand-in)");
+    EXPECT_TRUE(log.Contains("disk full (stand-in)"));
+    EXPECT_EQ(store->writes(), 1);
+    store.reset();
+    EXPECT_EQ(OpenOrFail()->GetInt("level"), 1);
 }
 
 TEST_F(KeyValueStoreFile, FailedSaveKeepsTheFileAndTheChangesForTheNextSave) {
@@ -211,7 +279,9 @@ TEST_F(KeyValueStoreFile, FailedSaveKeepsTheFileAndTheChangesForTheNextSave) {
     ASSERT_EQ(sqlite3_exec(blocker, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     {
         LogCapture log;
-        store->Save();
+        const KeyValueStore::SaveResult result = store->Save();
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find("locked"), std::string::npos) << result.error;
         EXPECT_EQ(log.CountLevel(LogLevel::Error), 1);
         EXPECT_TRUE(log.Contains(path));
     }

@@ -62,6 +62,16 @@ protected:
     Heard heard{mediation};
 };
 
+// Made by a function, not braces in a table: GCC 12 at -O3 takes a table's defaulted text member for
+// one read before it is made.
+StandInReply Reply(StandInReplyMode mode, float delaySeconds = 0.0f, std::string error = "stand-in failure") {
+    StandInReply reply;
+    reply.mode = mode;
+    reply.delaySeconds = delaySeconds;
+    reply.error = std::move(error);
+    return reply;
+}
+
 struct LoadCase {
     const char* name;
     StandInReply load;
@@ -75,18 +85,18 @@ struct LoadCase {
 
 TEST_F(AdMediationStandInTest, LoadsAsScriptedAndNeverInsideTheCall) {
     const LoadCase cases[] = {
-        {"at once", {StandInReplyMode::AtOnce}, false, 0.0, 0.02, true, {"rewarded.loaded"}, ""},
+        {"at once", Reply(StandInReplyMode::AtOnce), false, 0.0, 0.02, true, {"rewarded.loaded"}, ""},
         {"after a delay",
-         {StandInReplyMode::AfterDelay, 1.5f},
+         Reply(StandInReplyMode::AfterDelay, 1.5f),
          false,
          1.4,
          1.6,
          true,
          {"rewarded.loaded"},
          ""},
-        {"never", {StandInReplyMode::Never}, false, 0.0, 10.0, false, {}, ""},
+        {"never", Reply(StandInReplyMode::Never), false, 0.0, 10.0, false, {}, ""},
         {"failing",
-         {StandInReplyMode::Fail, 0.0f, "no fill"},
+         Reply(StandInReplyMode::Fail, 0.0f, "no fill"),
          false,
          0.0,
          0.02,
@@ -94,7 +104,7 @@ TEST_F(AdMediationStandInTest, LoadsAsScriptedAndNeverInsideTheCall) {
          {"rewarded.loadFailed"},
          "no fill"},
         {"offline",
-         {StandInReplyMode::AtOnce},
+         Reply(StandInReplyMode::AtOnce),
          true,
          0.0,
          0.02,
@@ -137,15 +147,18 @@ TEST_F(AdMediationStandInTest, ShowsAsScriptedWithTheImpressionsRevenueAndTheRew
     const std::string paid = "rewarded.revenuePaid Net " + std::to_string(0.5);
     const ShowCase cases[] = {
         {"watched",
-         {StandInReplyMode::AtOnce},
+         Reply(StandInReplyMode::AtOnce),
          false,
          {"rewarded.displayed", paid, "rewarded.receivedReward Coins 5", "rewarded.hidden"}},
         {"closed right after display",
-         {StandInReplyMode::AfterDelay, 0.5f},
+         Reply(StandInReplyMode::AfterDelay, 0.5f),
          true,
          {"rewarded.displayed", paid, "rewarded.hidden"}},
-        {"display fails", {StandInReplyMode::Fail, 0.0f, "video broken"}, false, {"rewarded.displayFailed"}},
-        {"never answers", {StandInReplyMode::Never}, false, {}},
+        {"display fails",
+         Reply(StandInReplyMode::Fail, 0.0f, "video broken"),
+         false,
+         {"rewarded.displayFailed"}},
+        {"never answers", Reply(StandInReplyMode::Never), false, {}},
     };
     int unit = 0;
     for (const ShowCase& c : cases) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -27,10 +28,9 @@ namespace {
 class AnalyticsStandInsTest : public ::testing::Test {
 protected:
     AnalyticsStandInsTest() {
-        directory =
-            std::filesystem::temp_directory_path() /
-            ("digsite_analytics_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        directory = std::filesystem::temp_directory_path() /
+                    ("digsite_analytics_" + std::to_string(::getpid()) + "_" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(directory);
         std::filesystem::create_directories(directory);
         Application::SetPersistentDataPath(directory.string());

@@ -184,6 +184,70 @@ TEST(TuningErrors, NameTheFileAndTheField) {
     }
 }
 
+TEST(TuningErrors, NumbersOutsideTheirRangeStopTheStartWithTheRangeNamed) {
+    using nlohmann::json;
+    const FieldCase cases[] = {
+        {"empty stack", TuningData::gameDataFile, [](json& j) { j["playerData"]["baseStackCapacity"] = 0; },
+         "playerData.baseStackCapacity", "is 0, outside its range: it must be at least 1"},
+        {"worker stack", TuningData::gameDataFile, [](json& j) { j["workerData"]["maxStackCapacity"] = -3; },
+         "workerData.maxStackCapacity", "at least 1"},
+        {"standing truck", TuningData::gameDataFile,
+         [](json& j) { j["salesBuildingData"]["baseTruckSpeed"] = 0; }, "salesBuildingData.baseTruckSpeed",
+         "is 0, outside its range: it must be above 0"},
+        {"no wait", TuningData::gameDataFile,
+         [](json& j) { j["salesBuildingData"]["minWaitingTimeForExchange"] = -1; },
+         "salesBuildingData.minWaitingTimeForExchange", "above 0"},
+        {"sifting period", TuningData::gameDataFile,
+         [](json& j) { j["siftingBuildingData"]["minSiftingFrequency"] = 0.0; },
+         "siftingBuildingData.minSiftingFrequency", "above 0"},
+        {"negative tank", TuningData::gameDataFile,
+         [](json& j) {
+             j["siftingBuildingData"]["tankMaxSize"] = {1, -2, 1};
+         },
+         "siftingBuildingData.tankMaxSize[1]", "at least 0"},
+        {"money item of 0", TuningData::gameDataFile, [](json& j) { j["moneyAmountsInGame"][0] = 0; },
+         "moneyAmountsInGame[0]", "at least 1"},
+        {"skin offer period", TuningData::gameDataFile,
+         [](json& j) { j["skinSpecialOfferShowFrequency"] = 0; }, "skinSpecialOfferShowFrequency", "above 0"},
+        {"colour past 1", TuningData::gameDataFile,
+         [](json& j) {
+             j["skinShopItemLibrary"]["ItemCategoryItemsList"][0]["CategoryColor"] = {1, 2, 0, 1};
+         },
+         "skinShopItemLibrary.ItemCategoryItemsList[0].CategoryColor[1]", "from 0 to 1"},
+        {"percentage", TuningData::upgradesFile, [](json& j) { j["rewardedActivationPercentage"] = 101; },
+         "rewardedActivationPercentage", "from 0 to 100"},
+        {"upgrade value past an int", TuningData::upgradesFile,
+         [](json& j) {
+             j["allUpgrades"][0]["upgradeValues"] = {0, 3e9};
+         },
+         "allUpgrades[0].upgradeValues[1]", "from 0 to 2147483647"},
+        {"negative cost", TuningData::upgradesFile,
+         [](json& j) { j["allUpgradesB"][2]["upgradeCosts"][2] = -50; }, "allUpgradesB[2].upgradeCosts[2]",
+         "at least 0"},
+        {"negative duration", TuningData::powerUpsFile,
+         [](json& j) { j["powerUpIDInfoEntries"][1]["powerUpData"]["duration"] = -1; },
+         "powerUpIDInfoEntries[1].powerUpData.duration", "at least 0"},
+    };
+    for (const FieldCase& c : cases) {
+        TuningFolder folder;
+        json changed = Shipped(c.file);
+        c.change(changed);
+        folder.Write(c.file, changed.dump(2));
+        LogCapture log;
+        EXPECT_FALSE(GameTuning::Load(folder.path)) << c.name;
+        EXPECT_TRUE(log.Contains((folder.path / c.file).string())) << c.name;
+        EXPECT_TRUE(log.Contains(std::string("field '") + c.field + "'")) << c.name;
+        EXPECT_TRUE(log.Contains(c.problem))
+            << c.name << ": " << (log.entries().empty() ? "" : log.entries()[0].text);
+    }
+    // A one-shot power-up lasts 0 seconds.
+    TuningFolder folder;
+    json oneShot = Shipped(TuningData::powerUpsFile);
+    oneShot["powerUpIDInfoEntries"][0]["powerUpData"]["duration"] = 0;
+    folder.Write(TuningData::powerUpsFile, oneShot.dump(2));
+    EXPECT_NO_THROW(TuningData::Load(folder.path));
+}
+
 TEST(TuningErrors, AMalformedOrMissingFileIsNamedAndStopsTheStart) {
     struct Case {
         const char* file;

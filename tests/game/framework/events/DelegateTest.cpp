@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "game/framework/events/AEvent.h"
@@ -61,7 +62,10 @@ TEST(Delegate, IdentityIsTheInstanceAndTheFunction) {
 }
 
 TEST(Delegate, CallsTheBoundFunctionOnItsInstance) {
-    Widget widget;
+    // On the heap: GCC 12 at -O3 follows the call into a stack object and warns of a read before its
+    // initialisation that does not happen.
+    const auto owned = std::make_unique<Widget>();
+    Widget& widget = *owned;
     Handler(&widget, &Widget::OnB)();
     Handler(&widget, &Widget::OnConst)();
     EXPECT_EQ(widget.hits, 10);

@@ -153,6 +153,15 @@ TEST_F(PoolManagerTest, ForeignObjectsAreNeverAdoptedByThePool) {
     for (int i = 0; i < 2; ++i) EXPECT_EQ(manager.Spawn(Pools::Types::Dirt)->name, "DirtItem");
 }
 
+TEST_F(PoolManagerTest, AnObjectPlacedByHandFromThePoolsOwnTemplateJoinsIt) {
+    GameObject& placed = Instantiate(dirt.objectTemplate);  // as a level places its buried items
+    manager.Despawn(Pools::Types::Dirt, placed);
+    EXPECT_TRUE(dirt.IsPassive(placed));
+    EXPECT_EQ(placed.transform().parent(), dirt.Holder());
+    EXPECT_FALSE(engine.log().Contains("no pool made it"));
+    EXPECT_EQ(dirt.PassiveCount(), 3);
+}
+
 TEST_F(PoolManagerTest, InstancesDestroyedWithTheirParentAreForgotten) {
     GameObject& level = GameObject::Create("Level");
     manager.Spawn(Pools::Types::Dirt, &level.transform());

@@ -254,6 +254,55 @@ TEST_F(SaveManagerTest, UnreadableEntryNeverOverwritesAnEarlierKeptOne) {
     EXPECT_TRUE(engine.log().Contains("kept it under \"save_unreadable_3\""));
 }
 
+TEST_F(SaveManagerTest, SameUnreadableTextIsNotKeptTwice) {
+    for (int run = 0; run < 2; ++run) {
+        store().SetString(SaveManager::saveKey, "broken the same way");
+        SaveManager& manager = SpawnManager();
+        EXPECT_EQ(manager.KeptAsideUnder(), SaveManager::unreadableSaveKey);
+        Destroy(manager.gameObject());
+        engine.Step();
+    }
+    EXPECT_EQ(store().GetString(SaveManager::unreadableSaveKey), "broken the same way");
+    EXPECT_FALSE(store().HasKey("save_unreadable_2"));
+}
+
+TEST_F(SaveManagerTest, EntryThatIsNotATextIsKeptAsideLikeAnUnreadableOne) {
+    store().SetInt(SaveManager::saveKey, 12345);
+    store().Save();
+
+    SaveManager& manager = SpawnManager();
+
+    EXPECT_EQ(manager.GetLoadOutcome(), SaveManager::LoadOutcome::Unreadable);
+    EXPECT_EQ(manager.KeptAsideUnder(), SaveManager::unreadableSaveKey);
+    EXPECT_EQ(store().KindOf(SaveManager::unreadableSaveKey), KeyValueStore::Kind::Int);
+    EXPECT_EQ(store().GetInt(SaveManager::unreadableSaveKey), 12345);
+    ExpectFirstRunRecord(manager.state);
+    EXPECT_TRUE(StoredRecord().has_value());
+    EXPECT_FALSE(store().HasUnsavedChanges());
+}
+
+TEST_F(SaveManagerTest, SaveLoadedWithPartsSkippedKeepsItsTextBeforeTheFirstWrite) {
+    SaveState saved = FirstRunRecord();
+    saved.currentCurrencyAmount = 77;
+    saved.revealedBuildings = {BuildingID::Museum, BuildingID::Sale};
+    std::string text = Helper::Serialize(saved);
+    text.replace(text.find(">Museum<"), 8, ">Castle<");  // a member this game does not know
+    const std::string stored = Helper::Encrypt(text);
+    store().SetString(SaveManager::saveKey, stored);
+    store().Save();
+
+    SaveManager& manager = SpawnManager();
+    EXPECT_EQ(manager.GetLoadOutcome(), SaveManager::LoadOutcome::LoadedWithSkippedParts);
+    EXPECT_EQ(manager.state.currentCurrencyAmount, 77);
+    EXPECT_EQ(manager.state.revealedBuildings, std::vector<BuildingID>{BuildingID::Sale});
+    EXPECT_EQ(manager.KeptAsideUnder(), SaveManager::unreadableSaveKey);
+
+    ASSERT_TRUE(manager.Save());
+    EXPECT_EQ(store().GetString(SaveManager::unreadableSaveKey), stored) << "the original text is kept";
+    EXPECT_NE(store().GetString(SaveManager::saveKey), stored);
+    EXPECT_FALSE(store().HasUnsavedChanges()) << "both went out in the first write";
+}
+
 TEST_F(SaveManagerTest, UnreadableEntryStaysUntouchedWhenSavingIsOff) {
     store().SetString(SaveManager::saveKey, "broken");
     store().Save();

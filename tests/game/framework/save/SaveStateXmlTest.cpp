@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "game/framework/save/SaveStateXml.h"
@@ -441,7 +443,7 @@ TEST(SaveStateXml, TextsReadBackExactly) {
                                  "]]> <![CDATA[ x",
                                  "line\nbreak\r\nand\rreturn\ttab",
                                  "Grüße 宝物 🪙",
-                                 std::string("control\x01\x1f", 9)};
+                                 "   "};
     for (const std::string& value : cases) {
         SaveState state;
         state.levelOrderText = value;
@@ -587,4 +589,118 @@ TEST(SaveStateXml, TextThatIsNotASaveStateIsAVisibleFailure) {
         EXPECT_FALSE(SaveStateXml::Read(text).has_value()) << text;
         EXPECT_EQ(log.CountLevel(LogLevel::Error), 1) << text;
     }
+}
+
+TEST(SaveStateXml, TextsTheSaveCannotCarryAreWrittenWithReplacementCharactersAndAWarning) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    struct Case {
+        std::string value;
+        std::string written;
+    };
+    const Case cases[] = {
+        {std::string("control\x01\x1f", 9), "control" + fffd + fffd},
+        {std::string("nul\0inside", 10), "nul" + fffd + "inside"},
+        {"stray \x80 byte", "stray " + fffd + " byte"},
+        {"cut \xE5\xAE", "cut " + fffd},
+        {"surrogate \xED\xA0\x80!", "surrogate " + fffd + "!"},
+        {"not a character \xEF\xBF\xBE", "not a character " + fffd},
+    };
+    for (const Case& c : cases) {
+        SaveState state;
+        state.levelOrderText = c.value;
+        LogCapture log;
+        const std::string text = SaveStateXml::Write(state);
+        EXPECT_EQ(log.CountContaining("levelOrderText held characters the save cannot carry"), 1)
+            << c.written;
+        const auto read = SaveStateXml::Read(text);
+        ASSERT_TRUE(read.has_value()) << c.written;
+        EXPECT_EQ(read->levelOrderText, c.written);
+    }
+}
+
+TEST(SaveStateXml, TextWithCharactersOrReferencesOutsideXmlIsRefused) {
+    const std::string refused[] = {"&#xD800;",
+                                   "&#0;",
+                                   "&#1;",
+                                   "&#xFFFE;",
+                                   "&#65535;",
+                                   "&#x110000;",
+                                   "&#99999999999999999999;",
+                                   "&#x;",
+                                   "&#12",
+                                   std::string("raw\x02", 4),
+                                   "\xEF\xBF\xBE",
+                                   "\xC0\xAF"};
+    for (const std::string& inside : refused) {
+        LogCapture log;
+        EXPECT_FALSE(SaveStateXml::Read(Document("  <levelOrderText>" + inside + "</levelOrderText>\n")))
+            << inside;
+        EXPECT_EQ(log.CountLevel(LogLevel::Error), 1) << inside;
+    }
+    const auto accepted =
+        SaveStateXml::Read(Document("  <levelOrderText>&#9;&#x1F600;&#13;&#xFFFD;</levelOrderText>\n"));
+    ASSERT_TRUE(accepted.has_value());
+    EXPECT_EQ(accepted->levelOrderText, "\t\xF0\x9F\x98\x80\r\xEF\xBF\xBD");
+}
+
+// Damaged copies of real texts: whatever the reader takes, written again, reads back to the same record
+// with nothing skipped.
+TEST(SaveStateXml, AnyTextTheReaderAcceptsReadsTheSameAfterItIsSavedAgain) {
+    SaveState withTexts = FilledState();
+    withTexts.levelOrderText = "a & b\r\n\t<c>   ";
+    const std::string seeds[] = {SaveStateXml::Write(FilledState()), SaveStateXml::Write(withTexts),
+                                 SaveStateXml::Write(SaveState())};
+    const std::string snippets[] = {"&#1;",
+                                    "&#xD800;",
+                                    "&#x1F600;",
+                                    "&amp;",
+                                    "&#13;",
+                                    "\r",
+                                    "  ",
+                                    "\x80",
+                                    "\xEF\xBF\xBE",
+                                    "\xE5\xAE\x9D",
+                                    " xsi:type=\"Nope\"",
+                                    "<levelCounter>5</levelCounter>",
+                                    "NaN",
+                                    "-0",
+                                    "99999999999",
+                                    "<![CDATA[x]]>",
+                                    "<!-- c -->",
+                                    "</",
+                                    ">",
+                                    "Castle"};
+    const char bytes[] = {'<', '>',  '&', '#', 'x', '0', '9',    ';',
+                          ' ', '\n', 'a', 'Z', '-', '.', '\x01', '\xFF'};
+    std::mt19937 random(20261229);
+    int accepted = 0;
+    LogCapture quiet;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = seeds[round % 3];
+        const int edits = 1 + static_cast<int>(random() % 3);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const std::size_t at = random() % text.size();
+            switch (random() % 3) {
+                case 0:
+                    text[at] = bytes[random() % sizeof bytes];
+                    break;
+                case 1:
+                    text.insert(at, snippets[random() % std::size(snippets)]);
+                    break;
+                default:
+                    text.erase(at, 1 + random() % 12);
+                    break;
+            }
+        }
+        const std::optional<SaveState> first = SaveStateXml::Read(text);
+        if (!first) continue;
+        ++accepted;
+        const std::string again = SaveStateXml::Write(*first);
+        int skipped = -1;
+        const std::optional<SaveState> second = SaveStateXml::Read(again, &skipped);
+        ASSERT_TRUE(second.has_value()) << text;
+        EXPECT_EQ(skipped, 0) << text;
+        ASSERT_EQ(SaveStateXml::Write(*second), again) << text;
+    }
+    EXPECT_GT(accepted, 300) << "the damage should leave many texts readable";
 }

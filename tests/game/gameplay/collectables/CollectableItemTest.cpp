@@ -299,7 +299,7 @@ TEST_F(StackRebuildTest, AReusedPooledItemTakesTheRecordsLooksAtOnce) {
     EXPECT_EQ(stack.GetItemByIndex(1)->gameObject().GetComponent<MeshRenderer>()->material().name, "MatRed");
 }
 
-TEST_F(StackRebuildTest, RecordsBeyondCapacityOrWithoutPoolLeaveNothingBehind) {
+TEST_F(StackRebuildTest, RecordsWithoutPoolAreSkippedAndOnesBeyondCapacityLieLooseBesideTheStack) {
     CollectableStack& stack = MakeStack(2);
     const int stacked = CollectableItemsCreator().CreateItems(
         {Record(Pools::Types::Dirt, 1), Record(Pools::Types::RedGem, 1), Record(Pools::Types::Dirt, 1),
@@ -309,7 +309,7 @@ TEST_F(StackRebuildTest, RecordsBeyondCapacityOrWithoutPoolLeaveNothingBehind) {
     EXPECT_EQ(stack.ItemCount(), 2);
     EXPECT_EQ(stack.transform().childCount(), 2) << "refused items are not left parented";
     const PoolManager::ObjectPool* dirt = pools->GetObjectPool(Pools::Types::Dirt);
-    EXPECT_EQ(dirt->InstanceCount() - dirt->PassiveCount(), 2) << "refused items went back to their pool";
+    EXPECT_EQ(dirt->InstanceCount() - dirt->PassiveCount(), 4) << "what was saved is not lost";
 }
 
 TEST(SerializableVector3, ConvertsAndPrints) {

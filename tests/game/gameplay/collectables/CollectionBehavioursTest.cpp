@@ -482,3 +482,25 @@ TEST_F(CollectionTest, MoneyInQuickSuccessionSharesOneRunningTextAndIsPaidAtOnce
 }
 
 }  // namespace
+
+// Without the saved state a pick-up cannot be counted: junk, keys and money stay in play, loose and
+// collectable, in the town's scope, and nothing is counted.
+TEST_F(CollectionTest, JunkKeysAndMoneyWithoutTheManagersDropLoose) {
+    Destroy(save->gameObject());
+    engine.Step();
+    ASSERT_FALSE(SaveManager::Instance);
+    const Pools::Types kinds[] = {Pools::Types::Junk, Pools::Types::GateKey, Pools::Types::Money};
+    for (Pools::Types kind : kinds) {
+        CollectableItem& item = SpawnLoose(kind, Vector3(1.0f, 0.25f, 0.0f));
+        engine.log().Clear();
+        item.Collect(*player);
+        engine.StepSeconds(flight + 0.02);
+        EXPECT_TRUE(item.gameObject().activeSelf()) << Pools::GetTypeStr(kind);
+        EXPECT_EQ(item.transform().parent(), nullptr) << Pools::GetTypeStr(kind);
+        EXPECT_TRUE(item.IsActive()) << Pools::GetTypeStr(kind);
+        EXPECT_TRUE(PhysicsOn(item)) << Pools::GetTypeStr(kind);
+        EXPECT_TRUE(InTownScope(item)) << Pools::GetTypeStr(kind);
+        EXPECT_EQ(engine.log().CountLevel(LogLevel::Error), 1) << Pools::GetTypeStr(kind);
+    }
+    EXPECT_EQ(stack->ItemCount(), 0);
+}

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/MeshRenderer.h"
 #include "support/TestEngine.h"
 
 namespace {
@@ -43,7 +44,11 @@ TEST(DiggableAreaTriggerController, PlayerOnAndOffFadesTheBorder) {
     zone.SetSize(Vector3(4.0f, 2.0f, 4.0f));
     zone.SetIsTrigger(true);
     DiggableAreaTriggerController& trigger = area.AddComponent<DiggableAreaTriggerController>();
-    DiggableGroundSeparator& border = engine.Spawn<DiggableGroundSeparator>("Border");
+    // The border's look is a child's material: the fade must reach it.
+    GameObject& borderObject = GameObject::Create("Border");
+    MeshRenderer& frame = GameObject::Create("Frame", borderObject.transform())
+                              .AddComponent<MeshRenderer>(Material{"MatBorder"});
+    DiggableGroundSeparator& border = borderObject.AddComponent<DiggableGroundSeparator>();
     border.visibilityChangeDuration = 0.2f;
     trigger.diggableGroundSeparator = border;
 
@@ -59,11 +64,11 @@ TEST(DiggableAreaTriggerController, PlayerOnAndOffFadesTheBorder) {
     engine.StepSeconds(0.3);
     EXPECT_EQ(events.entered, 1);
     EXPECT_TRUE(trigger.IsPlayerInsideDiggableArea());
-    EXPECT_FLOAT_EQ(border.separatorColor.a, DiggableGroundSeparator::hiddenAlpha);
+    EXPECT_FLOAT_EQ(frame.material().alpha(), DiggableGroundSeparator::hiddenAlpha);
 
     player.transform().SetPosition(Vector3(20.0f, 0.5f, 0.0f));
     engine.StepSeconds(0.3);
     EXPECT_EQ(events.exited, 1);
     EXPECT_FALSE(trigger.IsPlayerInsideDiggableArea());
-    EXPECT_FLOAT_EQ(border.separatorColor.a, DiggableGroundSeparator::visibleAlpha);
+    EXPECT_FLOAT_EQ(frame.material().alpha(), DiggableGroundSeparator::visibleAlpha);
 }

@@ -12,6 +12,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/pool/PoolManager.h"
+#include "game/framework/save/SavableObject.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/save/SaveStateController.h"
@@ -21,6 +22,8 @@
 #include "game/gameplay/collectables/CollectableItem.h"
 #include "game/gameplay/player/CharacterSkin.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/TownController.h"
+#include "game/town/TownSaveController.h"
 #include "game/ui/hud/CollectableStackCapacityIndicator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Text.h"
@@ -160,7 +163,12 @@ TEST_F(PlayerStack, FullSavedStackRebuildsInOrderRaisingFullOnceAndCountingNoDir
     EXPECT_EQ(indicatorText->text, "3/3");
 }
 
-TEST_F(PlayerStack, SurplusSavedRecordsGoBackToTheirPool) {
+TEST_F(PlayerStack, SurplusSavedRecordsDropLooseBesideThePlayerSavedInTheTownScope) {
+    GameObject& townObject = GameObject::Create("Town");
+    townObject.AddComponent<SaveStateController>();
+    townObject.AddComponent<TownSaveController>();
+    townObject.AddComponent<TownController>();
+    SaveStateController& townScope = *townObject.GetComponent<SaveStateController>();
     for (int i = 0; i < 5; ++i)
         saveManager->state.playerStackData.push_back(
             Record(CollectableItemType::Dirt, Pools::Types::Dirt, 1));
@@ -168,7 +176,15 @@ TEST_F(PlayerStack, SurplusSavedRecordsGoBackToTheirPool) {
     engine.Step();
     EXPECT_EQ(stack->ItemCount(), 3);
     PoolManager::ObjectPool* dirt = pools->GetObjectPool(Pools::Types::Dirt);
-    EXPECT_EQ(dirt->InstanceCount() - dirt->PassiveCount(), 3) << "only the stacked items are in use";
+    EXPECT_EQ(dirt->InstanceCount() - dirt->PassiveCount(), 5) << "nothing saved goes back to the pool";
+    ASSERT_EQ(townScope.CurrentSavableObjects().size(), 2u);
+    for (const Ref<SavableObject>& loose : townScope.CurrentSavableObjects()) {
+        ASSERT_TRUE(loose);
+        EXPECT_TRUE(loose->gameObject().activeInHierarchy());
+        EXPECT_LT(Math::Distance(loose->transform().position(), stack->transform().position()), 2.5f);
+        EXPECT_NE(loose->transform().parent(), &stack->transform());
+    }
+    EXPECT_EQ(engine.log().CountContaining("holds more than its capacity"), 2);
 }
 
 TEST_F(PlayerStack, EveryChangeThatLeavesItFullRaisesFullAndStackedDirtCounts) {
@@ -207,6 +223,24 @@ TEST_F(PlayerStack, ReEnabledControllerStillCountsStackedDirt) {
     controller.SetEnabled(true);
     StackDirt();
     EXPECT_EQ(level->CollectedDirtAmountInLevel(), 2) << "handlers attached once, not twice";
+}
+
+// A player built without a stack (broken content) must not wipe what the save holds.
+TEST_F(PlayerStack, ControllerWithoutAStackKeepsTheSavedListThroughEveryCycle) {
+    const std::vector<CollectableItemData> saved = {
+        Record(CollectableItemType::Dirt, Pools::Types::Dirt, 1),
+        Record(CollectableItemType::Money, Pools::Types::Money, 50)};
+    saveManager->state.playerStackData = saved;
+    GameObject& bare = GameObject::Create("Player");
+    bare.AddComponent<UpgradeTarget>().upgradeTargetID = "Player";
+    bare.AddComponent<PlayerStackController>();
+    engine.Step();
+    EXPECT_EQ(engine.log().CountContaining("no CollectableStack among its children"), 1);
+    engine.log().Clear();
+    saveController->Save();
+    saveController->Save();
+    EXPECT_EQ(engine.log().Count("LAST SAVE!"), 2) << "it still answers every cycle";
+    EXPECT_EQ(saveManager->state.playerStackData, saved);
 }
 
 TEST_F(PlayerStack, EachSaveCycleWritesTheStackBottomFirstAndTheSaverCountsItselfOut) {

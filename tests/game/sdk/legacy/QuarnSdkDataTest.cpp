@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -15,7 +16,7 @@ class QuarnSdkDataFile : public ::testing::Test {
 protected:
     QuarnSdkDataFile() {
         folder = std::filesystem::temp_directory_path() /
-                 ("digsite_sdkdata_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                 ("digsite_sdkdata_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder);
         QuarnSdkData::Clear();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -248,6 +249,18 @@ INSTANTIATE_TEST_SUITE_P(Levels, SalesPayout,
                          ::testing::Values(PayoutCase{5, 2000, 137},  // one note of 1 per unit
                                            PayoutCase{6, 2000, 7},    // 100, 10, 10, 10, 5, 1, 1
                                            PayoutCase{5, 20, 137}));  // a pile too small still takes it all
+
+TEST_F(SalesCycle, TheSumOfALoadSaturatesInsteadOfWrapping) {
+    SalesRun run(*store);
+    run.WaitForSetUp();
+    std::vector<CollectableItemData> load = Records(Pools::Types::Ingot, CollectableItemType::Ingot, 2);
+    load[0].value = INT_MAX - 10;
+    load[1].value = 100;
+    CollectableItemsCreator().CreateItems(load, *run.sales->SalesStack());
+    run.sales->moneyStack = Ref<CollectableStack>();  // no pile: the whole sum is credited at once
+    run.sales->ExchangeGoods();
+    EXPECT_EQ(run.save->GetCurrentCurrencyAmount(), INT_MAX) << "a wrapped sum would pay nothing";
+}
 
 TEST(SalesMoneyCollection, ItemsPerTakeFollowTheTimeAtThePile) {
     const std::vector<std::pair<float, int>> table{

@@ -106,3 +106,25 @@ TEST(SalesTruckRestore, SavedAsItReachedTheExchangePointItWaitsThereWithTheGoods
     EXPECT_EQ(run.sales->MoneyStack()->ItemCount(), 50);
     EXPECT_TRUE(truck.canMove);
 }
+
+TEST(SalesTruckRestore, AtDistanceZeroItStandsOnThePathStartAndTheEditorActionPutsItTenAlong) {
+    auto store = KeyValueStore::InMemory();
+    SalesRun run(*store);
+    run.WaitForSetUp();
+    SalesTruckMovementController& truck = run.Truck();
+    const PathCreator& path = *truck.salesTruckPath;
+    const auto expectOnPathAt = [&](float distance) {
+        const Vector3 point = path.GetPointAtDistance(distance, EndOfPathInstruction::Stop);
+        EXPECT_NEAR(truck.transform().position().x, point.x, 1e-4f) << distance;
+        EXPECT_NEAR(truck.transform().position().z, point.z, 1e-4f) << distance;
+    };
+    // Its place at the building is the path's start, so a jump home and a restore at 0 agree.
+    expectOnPathAt(0.0f);
+    truck.TeleportToPathPosition(0.0f, 0.0f);
+    expectOnPathAt(0.0f);
+    EXPECT_FALSE(truck.canMove);
+
+    truck.TeleportToPathPositionTest();
+    EXPECT_EQ(truck.DistanceTravelled(), 10.0f);
+    expectOnPathAt(10.0f);
+}
