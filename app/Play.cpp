@@ -45,7 +45,7 @@ void PrintMinute(int minute, const PlaySession& session, std::vector<double> fra
 void PrintPlayUsage() {
     std::fprintf(stderr,
                  "usage: digsite play [--minutes N] [--autoplay] [--data-dir DIR] [--content-dir DIR]\n"
-                 "                    [--window] [--screenshot FILE]\n");
+                 "                    [--window] [--screenshot FILE [--screenshot-every SECONDS]]\n");
 }
 
 bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, bool& help) {
@@ -66,6 +66,14 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
         } else if (arg == "--screenshot" && i + 1 < argc) {
             options.window = true;
             options.screenshotPath = argv[++i];
+        } else if (arg == "--screenshot-every" && i + 1 < argc) {
+            char* end = nullptr;
+            options.screenshotEverySeconds = std::strtod(argv[++i], &end);
+            if (end == argv[i] || *end != '\0' || options.screenshotEverySeconds <= 0.0) {
+                std::fprintf(stderr, "digsite play: --screenshot-every needs seconds above 0, not \"%s\"\n",
+                             argv[i]);
+                return false;
+            }
         } else if (arg == "--data-dir" && i + 1 < argc) {
             options.dataDir = argv[++i];
         } else if (arg == "--content-dir" && i + 1 < argc) {

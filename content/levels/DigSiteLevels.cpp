@@ -6,6 +6,10 @@
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelTransitionPoint.h"
@@ -31,10 +35,10 @@
 namespace {
 
 // Softer ground is lighter; the colour also tints the dig particles.
-constexpr Color soil{0.62f, 0.46f, 0.28f, 1.0f};
-constexpr Color clay{0.55f, 0.36f, 0.22f, 1.0f};
-constexpr Color gravel{0.45f, 0.42f, 0.38f, 1.0f};
-constexpr Color rock{0.35f, 0.33f, 0.32f, 1.0f};
+constexpr Color soil = Palette::soil;
+constexpr Color clay = Palette::clay;
+constexpr Color gravel = Palette::gravel;
+constexpr Color rock = Palette::rock;
 
 Color ColourFor(int hardness) {
     switch (hardness) {
@@ -113,7 +117,13 @@ GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, fl
     floor.transform().SetLocalPosition(
         Vector3(0.5f * (minX + maxX), -0.5f * thickness, 0.5f * (minZ + maxZ)));
     floor.AddComponent<BoxCollider>().SetSize(Vector3(maxX - minX, thickness, maxZ - minZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, TownTemplates::floorColour});
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, Palette::siteFloor});
+    // Mown stripes, one pattern across the level; beside the floor, which keeps showing its own box.
+    ShapePart("FloorStripes", parent.gameObject(),
+              ShapeBuilder()
+                  .Tiles(Vector2(minX, minZ), Vector2(maxX, maxZ), Vector2(2.0f, 2.0f), 0.005f, true)
+                  .Build("FloorStripes"),
+              Vector3(0.0f), Palette::siteStripes);
     return floor;
 }
 
@@ -205,7 +215,12 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     MeshFilter& filter = object.AddComponent<MeshFilter>();
     filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
-    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour});
+    object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(plot.hardness),
+                                              {{Material::depthShadeProperty, Palette::groundDepthShade}},
+                                              plot.colour});
+    // The kerb round the area, just outside its edge.
+    const float kerb = 2.0f * plot.halfExtent + 0.5f;
+    FloorMark(object, Vector2(kerb, kerb), Palette::digAreaBorder);
     object.AddComponent<DigArea>().areaId = plot.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
     // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.
@@ -294,7 +309,9 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
         BoxCollider& trigger = point.AddComponent<BoxCollider>();
         trigger.SetSize({4.0f, 2.0f, 1.0f});
         trigger.SetIsTrigger(true);
-        Text& text = GameObject::Create("LevelText", point.transform()).AddComponent<Text>();
+        GameObject& label = GameObject::Create("LevelText", point.transform());
+        label.transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+        Text& text = WorldLabel::On(label, WorldLabel::nameFontSize, Palette::buildingName, {6.0f, 1.2f});
         point.AddComponent<LevelTransitionPoint>().levelText = &text;
     });
 }

@@ -1,6 +1,8 @@
 #include "content/player/PlayerBuilder.h"
 
 #include "content/player/PlayerAnimatorControllers.h"
+#include "content/shapes/CharacterLook.h"
+#include "content/shapes/Palette.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/framework/util/LookToCamera.h"
 #include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
@@ -31,8 +33,8 @@
 
 namespace {
 
-// Until the skins bring art, the capsule shows in the characters' orange.
-constexpr Color bodyColour{0.90f, 0.35f, 0.15f, 1.0f};
+// The capsule's colour where nothing shows the character's parts.
+constexpr Color bodyColour = Palette::playerShirt;
 
 CollectableStack& BuildStack(GameObject& root) {
     GameObject& stackObject = GameObject::Create("Stack", root.transform());
@@ -127,4 +129,5 @@ void PlayerBuilder::Build(GameObject& root) {
     skin.AddComponent<CharacterSkin>();
     skin.AddComponent<Animator>().SetController(PlayerAnimatorControllers::Player());
     skin.AddComponent<PlayerAnimatorEventTransmitter>();
+    CharacterLook::Build(skin, Palette::playerShirt, Palette::playerTrousers);
 }

@@ -1,8 +1,14 @@
 #include "content/town/SalesBuildingBuilder.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/statemachine/StateController.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -47,6 +53,9 @@ Area& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition, V
     Area& area = object.AddComponent<Area>();
     GameObject& ring = Child("Ring", object);
     area.interactionAreaUIHolder = ring.transform();
+    // Under the ring, so it grows while someone stands in the area.
+    FloorMark(ring, Vector2(size.x, size.z),
+              std::is_same_v<Area, WorkerInteractionArea> ? Palette::workerArea : Palette::playerArea);
     area.scaleUpWhenEntered = true;
     return area;
 }
@@ -58,6 +67,25 @@ CollectableStack& Stack(const char* name, GameObject& parent, Vector3 localPosit
     stack.itemSize = itemSize;
     stack.space = 0.02f;
     return stack;
+}
+
+// A pair of wheels on their axle, across the truck.
+std::shared_ptr<Mesh> Axle() {
+    return ShapeBuilder::Shared("TruckAxle", [] {
+        return ShapeBuilder()
+            .Cylinder(Vector3(-0.7f, 0.0f, 0.0f), 0.32f, 0.28f, Vector3(0.0f, 0.0f, 90.0f), 14)
+            .Cylinder(Vector3(0.98f, 0.0f, 0.0f), 0.32f, 0.28f, Vector3(0.0f, 0.0f, 90.0f), 14);
+    });
+}
+
+// The windscreen and the side windows of a cab, just proud of its faces.
+std::shared_ptr<Mesh> CabWindows() {
+    return ShapeBuilder::Shared("TruckCabWindows", [] {
+        return ShapeBuilder()
+            .Box(Vector3(0.0f, 0.0f, 0.71f), Vector3(1.5f, 0.6f, 0.04f))
+            .Box(Vector3(-0.91f, 0.0f, 0.1f), Vector3(0.04f, 0.6f, 0.9f))
+            .Box(Vector3(0.91f, 0.0f, 0.1f), Vector3(0.04f, 0.6f, 0.9f));
+    });
 }
 
 SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sales) {
@@ -74,12 +102,9 @@ SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sa
         movement.truckFronts.emplace_back(front);
         TownBlock("TruckCab", front, Vector3(0.0f, 1.1f, 0.2f), Vector3(1.8f, 1.5f, 1.4f),
                   SalesBuildingColours::truckCab);
+        ShapePart("CabWindows", front, CabWindows(), Vector3(0.0f, 1.35f, 0.2f), Palette::window);
     }
-    for (float x : {-0.8f, 0.8f}) {
-        for (float z : {-1.4f, 2.0f})
-            TownBlock("TruckWheel", truck, Vector3(x, 0.2f, z), Vector3(0.3f, 0.4f, 0.6f),
-                      SalesBuildingColours::wheels);
-    }
+    for (float z : {-1.4f, 2.0f}) ShapePart("TruckWheels", truck, Axle(), Vector3(0.0f, 0.32f, z), Palette::wheels);
 
     // The load lies just over the board. Its back metre is the bed, which stretches backwards with the
     // sell capacity: at scale 1 + step x level its end meets the bumper's point for that level.
@@ -134,8 +159,27 @@ void BuildPath(GameObject& building, SalesTruckMovementController& truck) {
 // The shop inside the truck's round, behind the sale areas; only seen. Low enough that the camera
 // behind a player at the sale areas still sees the player over it.
 void BuildHouse(GameObject& building) {
-    TownHouse("SalesHouse", "SalesRoof", building, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f,
-              SalesBuildingColours::walls, SalesBuildingColours::roof);
+    GameObject& house = TownHouse("SalesHouse", "SalesRoof", building, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f,
+                                  SalesBuildingColours::walls, SalesBuildingColours::roof);
+    // A striped awning and a shop window facing the truck, a coin sign on the ridge, and the name.
+    ShapeBuilder red, white;
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        const float x = -2.2f + 0.88f * static_cast<float>(stripe);
+        (stripe % 2 == 0 ? red : white).Box(Vector3(x, 0.9f, 3.2f), Vector3(0.88f, 0.08f, 1.0f),
+                                            Vector3(20.0f, 0.0f, 0.0f));
+    }
+    ShapePart("AwningRed", house, red.Build("AwningRed"), Vector3(0.0f), SalesBuildingColours::roof);
+    ShapePart("AwningWhite", house, white.Build("AwningWhite"), Vector3(0.0f), Palette::noteBand);
+    ShapePart("ShopWindow", house,
+              ShapeBuilder()
+                  .Box(Vector3(-1.0f, -0.2f, 2.76f), Vector3(1.6f, 1.1f, 0.05f))
+                  .Box(Vector3(1.3f, -0.55f, 2.76f), Vector3(1.0f, 1.9f, 0.05f))
+                  .Build("ShopWindow"),
+              Vector3(0.0f), Palette::window);
+    ShapePart("CoinSign", house,
+              ShapeBuilder().Cylinder(Vector3(0.0f), 0.7f, 0.15f, Vector3(90.0f, 0.0f, 0.0f), 18).Build("CoinSign"),
+              Vector3(0.0f, 4.4f, -0.1f), Palette::gateKey);
+    WorldLabel::BuildingName(building, "SALES", Vector3(1.15f, 6.4f, -11.75f));
 }
 
 }  // namespace
@@ -176,7 +220,7 @@ void BuildSalesBuilding(GameObject& town) {
     sales.upgradeAreaUIHolderController = labelHolder;
 
     GameObject& capacityLabel = Child("CapacityLabel", building, Vector3(0.0f, 3.0f, -1.0f));
-    Text& text = capacityLabel.AddComponent<Text>();
+    Text& text = WorldLabel::On(capacityLabel, WorldLabel::valueFontSize);
     auto& indicator = capacityLabel.AddComponent<CollectableStackCapacityIndicator>();
     indicator.collectableStack = sales.salesStack;
     indicator.capacityIndicatorText = text;

@@ -3,17 +3,15 @@
 #include <string>
 
 #include "content/shapes/BoxMesh.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
 #include "platform/engine/GameObject.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 
 GameObject& TownBlock(const char* name, GameObject& parent, Vector3 localCentre, Vector3 size, Color colour) {
-    GameObject& block = GameObject::Create(name, parent.transform());
-    block.transform().SetLocalPosition(localCentre);
-    block.AddComponent<MeshFilter>().SetSharedMesh(BoxMesh(name, size));
-    block.AddComponent<MeshRenderer>(Material{"Mat" + std::string(name), {}, colour});
-    return block;
+    return ShapePart(name, parent, BoxMesh(name, size), localCentre, colour);
 }
 
 GameObject& TownHouse(const char* name, const char* roofName, GameObject& parent, float minX, float maxX,
@@ -21,7 +19,12 @@ GameObject& TownHouse(const char* name, const char* roofName, GameObject& parent
     const Vector3 centre(0.5f * (minX + maxX), 0.5f * height, 0.5f * (nearZ + farZ));
     const Vector3 size(maxX - minX, height, nearZ - farZ);
     GameObject& house = TownBlock(name, parent, centre, size, walls);
-    TownBlock(roofName, house, Vector3(0.0f, 0.5f * height + 0.2f, 0.0f),
-              Vector3(size.x + 0.4f, 0.4f, size.z + 0.4f), roof);
+    // A gable overhanging the walls, its ridge along the longer side.
+    const bool alongX = size.x > size.z;
+    const float span = (alongX ? size.z : size.x) + 0.5f;
+    const float length = (alongX ? size.x : size.z) + 0.5f;
+    const Vector3 turn = alongX ? Vector3(0.0f, 90.0f, 0.0f) : Vector3(0.0f);
+    ShapePart(roofName, house, ShapeBuilder().Roof(Vector3(0.0f), Vector3(span, 0.35f * span, length), turn).Build(roofName),
+              Vector3(0.0f, 0.5f * height, 0.0f), roof);
     return house;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "content/shapes/Palette.h"
 #include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
@@ -15,9 +16,9 @@ public:
     static constexpr float floorHalfWidth = 20.0f;  // x from -20 to 20
     static constexpr float floorNearZ = -20.0f;
     static constexpr float floorFarZ = 10.0f;  // where the dig site's floor begins
-    // Grass, like the dig site's floor where the two overlap; the worker building's stand-in house.
-    static constexpr Color floorColour{0.46f, 0.62f, 0.34f};
-    static constexpr Color workerHouseColour{0.80f, 0.62f, 0.38f};
+    // The paved town; the worker building's stand-in house.
+    static constexpr Color floorColour = Palette::townFloor;
+    static constexpr Color workerHouseColour = Palette::workerHouseWalls;
 
     static Template TownWithoutWorker();
     static Template TownWithWorker();
