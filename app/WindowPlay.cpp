@@ -72,7 +72,8 @@ private:
     std::string NumberedPath(long shot) const {
         const std::filesystem::path last(options.screenshotPath);
         std::filesystem::path numbered = last;
-        numbered.replace_filename(last.stem().string() + "-" + std::to_string(shot) + last.extension().string());
+        numbered.replace_filename(last.stem().string() + "-" + std::to_string(shot) +
+                                  last.extension().string());
         return numbered.string();
     }
 

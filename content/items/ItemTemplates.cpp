@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "content/shapes/Palette.h"
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
 #include "content/shapes/WorldLabel.h"
-#include "content/shapes/Palette.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/gameplay/collectables/AddToStack.h"
 #include "game/gameplay/collectables/CollectableItem.h"
@@ -76,8 +76,8 @@ std::shared_ptr<Mesh> DirtMesh() {
 // A bar narrower on top than at its foot, the collider's size round its centre.
 std::shared_ptr<Mesh> IngotMesh() {
     return ShapeBuilder::Shared("IngotBar", [] {
-        return ShapeBuilder().TaperedBox(Vector3(0.0f, -0.1f, 0.0f), Vector2(0.5f, 0.25f), Vector2(0.38f, 0.16f),
-                                         0.2f);
+        return ShapeBuilder().TaperedBox(Vector3(0.0f, -0.1f, 0.0f), Vector2(0.5f, 0.25f),
+                                         Vector2(0.38f, 0.16f), 0.2f);
     });
 }
 
@@ -97,14 +97,18 @@ void AddNoteLook(GameObject& note, int value) {
     const int sheets = value >= 100 ? 4 : value >= 50 ? 3 : value >= 10 ? 2 : 1;
     const float thickness = 0.012f * static_cast<float>(sheets);
     const std::string key = "Note" + std::to_string(sheets);
-    ShapePart("Paper", note, ShapeBuilder::Shared(key, [thickness] {
-                  return ShapeBuilder().Box(Vector3(0.0f), Vector3(0.46f, thickness, 0.23f));
-              }),
-              Vector3(0.0f), Palette::note);
+    ShapePart(
+        "Paper", note,
+        ShapeBuilder::Shared(
+            key, [thickness] { return ShapeBuilder().Box(Vector3(0.0f), Vector3(0.46f, thickness, 0.23f)); }),
+        Vector3(0.0f), Palette::note);
     if (value < 5) return;
-    ShapePart("Band", note, ShapeBuilder::Shared(key + "Band", [thickness] {
-                  return ShapeBuilder().Box(Vector3(0.0f), Vector3(0.08f, thickness + 0.006f, 0.235f));
-              }),
+    ShapePart("Band", note,
+              ShapeBuilder::Shared(key + "Band",
+                                   [thickness] {
+                                       return ShapeBuilder().Box(Vector3(0.0f),
+                                                                 Vector3(0.08f, thickness + 0.006f, 0.235f));
+                                   }),
               Vector3(0.0f), value >= 100 ? Palette::gateKey : Palette::noteBand);
 }
 
@@ -236,10 +240,13 @@ Template ItemTemplates::Junk() {
             junkModel.meshFilter = child.GetComponent<MeshFilter>();
             junk.junkModels.emplace_back(junkModel);
             if (id == JunkID::Tire) {  // its steel rim, just proud of the rubber
-                ShapePart("Rim", child, ShapeBuilder::Shared("JunkTireRim", [] {
-                              return ShapeBuilder().Cylinder(Vector3(0.0f, -0.155f, 0.0f), 0.16f, 0.31f,
-                                                             Vector3(0.0f), 12);
-                          }),
+                ShapePart("Rim", child,
+                          ShapeBuilder::Shared("JunkTireRim",
+                                               [] {
+                                                   return ShapeBuilder().Cylinder(
+                                                       Vector3(0.0f, -0.155f, 0.0f), 0.16f, 0.31f,
+                                                       Vector3(0.0f), 12);
+                                               }),
                           Vector3(0.0f), Palette::cogWheel);
             }
             child.SetActive(id == JunkID::CogWheel);

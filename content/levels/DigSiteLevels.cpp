@@ -216,8 +216,8 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
     object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(plot.hardness),
-                                              {{Material::depthShadeProperty, Palette::groundDepthShade}},
-                                              plot.colour});
+                                               {{Material::depthShadeProperty, Palette::groundDepthShade}},
+                                               plot.colour});
     // The kerb round the area, just outside its edge.
     const float kerb = 2.0f * plot.halfExtent + 0.5f;
     FloorMark(object, Vector2(kerb, kerb), Palette::digAreaBorder);

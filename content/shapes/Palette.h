@@ -11,11 +11,11 @@ struct Palette {
 
     // The world.
     static constexpr Color sky{0.56f, 0.78f, 0.95f};
-    static constexpr Color townFloor{0.80f, 0.75f, 0.64f};  // paved sandstone
-    static constexpr Color townPaving{0.72f, 0.67f, 0.57f};  // every other slab
-    static constexpr Color townRoad{0.58f, 0.56f, 0.55f};   // the main road from the dig sites
-    static constexpr Color siteFloor{0.46f, 0.64f, 0.32f};  // grass round the grounds
-    static constexpr Color siteStripes{0.40f, 0.57f, 0.28f};  // mown the other way
+    static constexpr Color townFloor{0.80f, 0.75f, 0.64f};      // paved sandstone
+    static constexpr Color townPaving{0.72f, 0.67f, 0.57f};     // every other slab
+    static constexpr Color townRoad{0.58f, 0.56f, 0.55f};       // the main road from the dig sites
+    static constexpr Color siteFloor{0.46f, 0.64f, 0.32f};      // grass round the grounds
+    static constexpr Color siteStripes{0.40f, 0.57f, 0.28f};    // mown the other way
     static constexpr Color digAreaBorder{0.90f, 0.86f, 0.74f};  // the pale kerb round a dig area
     // Grounds by hardness: softer is lighter.
     static constexpr Color soil{0.62f, 0.46f, 0.28f};

@@ -58,7 +58,8 @@ ShapeBuilder& ShapeBuilder::Box(Vector3 centre, Vector3 size, Vector3 euler) {
 }
 
 // The side of a frustum from the base up to height, and its caps.
-void ShapeBuilder::Ring(const Placement& place, float bottomRadius, float topRadius, float height, int segments) {
+void ShapeBuilder::Ring(const Placement& place, float bottomRadius, float topRadius, float height,
+                        int segments) {
     const float y = 0.0f;
     segments = std::max(segments, 3);
     const float slope = height > 0.0f ? (bottomRadius - topRadius) / height : 0.0f;
@@ -95,8 +96,8 @@ ShapeBuilder& ShapeBuilder::Cylinder(Vector3 base, float radius, float height, V
     return Cone(base, radius, radius, height, euler, segments);
 }
 
-ShapeBuilder& ShapeBuilder::Cone(Vector3 base, float bottomRadius, float topRadius, float height, Vector3 euler,
-                                 int segments) {
+ShapeBuilder& ShapeBuilder::Cone(Vector3 base, float bottomRadius, float topRadius, float height,
+                                 Vector3 euler, int segments) {
     Ring(Place(base, euler), std::max(bottomRadius, 0.0f), std::max(topRadius, 0.0f), height, segments);
     return *this;
 }
@@ -110,7 +111,8 @@ ShapeBuilder& ShapeBuilder::Sphere(Vector3 centre, float radius, int rings, int 
         const float polar = pi * static_cast<float>(ring) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             const float angle = 2.0f * pi * static_cast<float>(s) / static_cast<float>(segments);
-            const Vector3 out(std::sin(polar) * std::cos(angle), std::cos(polar), std::sin(polar) * std::sin(angle));
+            const Vector3 out(std::sin(polar) * std::cos(angle), std::cos(polar),
+                              std::sin(polar) * std::sin(angle));
             Vertex(place, out * radius, out);
         }
     }
@@ -128,7 +130,7 @@ ShapeBuilder& ShapeBuilder::Sphere(Vector3 centre, float radius, int rings, int 
 ShapeBuilder& ShapeBuilder::Capsule(Vector3 centre, float radius, float height, Vector3 euler) {
     const Placement place = Place(centre, euler);
     const float half = std::max(height * 0.5f - radius, 0.0f);  // from the middle to a cap's centre
-    constexpr int rings = 8, segments = 14;  // rings per cap
+    constexpr int rings = 8, segments = 14;                     // rings per cap
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (int ring = 0; ring <= 2 * rings + 1; ++ring) {
         // The upper cap's rings, then the lower one's, the last of one and the first of the other on the
@@ -138,7 +140,8 @@ ShapeBuilder& ShapeBuilder::Capsule(Vector3 centre, float radius, float height, 
         const float polar = 0.5f * pi * static_cast<float>(k) / static_cast<float>(rings);
         for (int s = 0; s <= segments; ++s) {
             const float angle = 2.0f * pi * static_cast<float>(s) / static_cast<float>(segments);
-            const Vector3 out(std::sin(polar) * std::cos(angle), std::cos(polar), std::sin(polar) * std::sin(angle));
+            const Vector3 out(std::sin(polar) * std::cos(angle), std::cos(polar),
+                              std::sin(polar) * std::sin(angle));
             Vertex(place, out * radius + Vector3(0.0f, upper ? half : -half, 0.0f), out);
         }
     }
@@ -153,7 +156,8 @@ ShapeBuilder& ShapeBuilder::Capsule(Vector3 centre, float radius, float height, 
     return *this;
 }
 
-ShapeBuilder& ShapeBuilder::TaperedBox(Vector3 base, Vector2 bottom, Vector2 top, float height, Vector3 euler) {
+ShapeBuilder& ShapeBuilder::TaperedBox(Vector3 base, Vector2 bottom, Vector2 top, float height,
+                                       Vector3 euler) {
     const Placement place = Place(base, euler);
     const Vector2 b = bottom * 0.5f, t = top * 0.5f;
     auto low = [&](float sx, float sz) { return Vector3(sx * b.x, 0.0f, sz * b.y); };
@@ -163,10 +167,12 @@ ShapeBuilder& ShapeBuilder::TaperedBox(Vector3 base, Vector2 bottom, Vector2 top
     // Each side's normal leans by how far its top edge stands in from its bottom one.
     Quad(place, low(-1, -1), low(1, -1), high(1, -1), high(-1, -1),
          Math::Normalize(Vector3(0.0f, b.y - t.y, -height)));
-    Quad(place, low(-1, 1), low(1, 1), high(1, 1), high(-1, 1), Math::Normalize(Vector3(0.0f, b.y - t.y, height)));
+    Quad(place, low(-1, 1), low(1, 1), high(1, 1), high(-1, 1),
+         Math::Normalize(Vector3(0.0f, b.y - t.y, height)));
     Quad(place, low(-1, -1), low(-1, 1), high(-1, 1), high(-1, -1),
          Math::Normalize(Vector3(-height, b.x - t.x, 0.0f)));
-    Quad(place, low(1, -1), low(1, 1), high(1, 1), high(1, -1), Math::Normalize(Vector3(height, b.x - t.x, 0.0f)));
+    Quad(place, low(1, -1), low(1, 1), high(1, 1), high(1, -1),
+         Math::Normalize(Vector3(height, b.x - t.x, 0.0f)));
     return *this;
 }
 
@@ -208,8 +214,10 @@ ShapeBuilder& ShapeBuilder::Roof(Vector3 base, Vector3 size, Vector3 euler) {
     const float hx = size.x * 0.5f, hz = size.z * 0.5f, top = size.y;
     const Vector3 left(-hx, 0.0f, 0.0f), ridge(0.0f, top, 0.0f), right(hx, 0.0f, 0.0f);
     const Vector3 front(0.0f, 0.0f, -hz), back(0.0f, 0.0f, hz);
-    Quad(place, left + front, ridge + front, ridge + back, left + back, Math::Normalize(Vector3(-top, hx, 0.0f)));
-    Quad(place, right + front, ridge + front, ridge + back, right + back, Math::Normalize(Vector3(top, hx, 0.0f)));
+    Quad(place, left + front, ridge + front, ridge + back, left + back,
+         Math::Normalize(Vector3(-top, hx, 0.0f)));
+    Quad(place, right + front, ridge + front, ridge + back, right + back,
+         Math::Normalize(Vector3(top, hx, 0.0f)));
     Quad(place, left + front, right + front, right + back, left + back, Vector3(0.0f, -1.0f, 0.0f));
     for (const Vector3& end : {front, back}) {
         const Vector3 normal(0.0f, 0.0f, end.z < 0.0f ? -1.0f : 1.0f);
@@ -227,7 +235,8 @@ std::shared_ptr<Mesh> ShapeBuilder::Build(const std::string& name) const {
     return mesh;
 }
 
-std::shared_ptr<Mesh> ShapeBuilder::Shared(const std::string& key, const std::function<ShapeBuilder()>& make) {
+std::shared_ptr<Mesh> ShapeBuilder::Shared(const std::string& key,
+                                           const std::function<ShapeBuilder()>& make) {
     static std::map<std::string, std::shared_ptr<Mesh>> built;
     std::shared_ptr<Mesh>& mesh = built[key];
     if (!mesh) mesh = make().Build(key);

@@ -7,7 +7,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
-RectTransform& UiLook::Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+RectTransform& UiLook::Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
+                             Vector2 size) {
     RectTransform* rect = object.GetComponent<RectTransform>();
     if (!rect) rect = &object.AddComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = anchor;
@@ -38,8 +39,8 @@ Text& UiLook::Label(GameObject& parent, const char* name, const char* text, floa
     return label;
 }
 
-Button& UiLook::AddButton(GameObject& parent, const char* name, const char* label, Color colour, Vector2 position,
-                          Vector2 size) {
+Button& UiLook::AddButton(GameObject& parent, const char* name, const char* label, Color colour,
+                          Vector2 position, Vector2 size) {
     GameObject& object = GameObject::Create(name, parent.transform());
     Place(object, Vector2(0.5f), Vector2(0.5f), position, size);
     Image& image = object.AddComponent<Image>();

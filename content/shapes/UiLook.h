@@ -21,12 +21,13 @@ public:
     static constexpr float buttonFontSize = 48.0f;
 
     // A RectTransform on object anchored at anchor (both corners), its pivot at pivot, size units big.
-    static RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size);
+    static RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,
+                                Vector2 size);
     // A card of the panel colour in the middle of parent: a child "Card", size units big.
     static GameObject& Card(GameObject& parent, Vector2 size, Vector2 position = Vector2(0.0f));
     // A centred line of text: a child `name` of parent.
-    static Text& Label(GameObject& parent, const char* name, const char* text, float fontSize, Vector2 position,
-                       Vector2 size, Color colour = Color::White());
+    static Text& Label(GameObject& parent, const char* name, const char* text, float fontSize,
+                       Vector2 position, Vector2 size, Color colour = Color::White());
     // A button: a child `name` of parent with its image in colour and its label on it.
     static Button& AddButton(GameObject& parent, const char* name, const char* label, Color colour,
                              Vector2 position, Vector2 size = Vector2(360.0f, 130.0f));

@@ -104,7 +104,8 @@ SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sa
                   SalesBuildingColours::truckCab);
         ShapePart("CabWindows", front, CabWindows(), Vector3(0.0f, 1.35f, 0.2f), Palette::window);
     }
-    for (float z : {-1.4f, 2.0f}) ShapePart("TruckWheels", truck, Axle(), Vector3(0.0f, 0.32f, z), Palette::wheels);
+    for (float z : {-1.4f, 2.0f})
+        ShapePart("TruckWheels", truck, Axle(), Vector3(0.0f, 0.32f, z), Palette::wheels);
 
     // The load lies just over the board. Its back metre is the bed, which stretches backwards with the
     // sell capacity: at scale 1 + step x level its end meets the bumper's point for that level.
@@ -165,8 +166,8 @@ void BuildHouse(GameObject& building) {
     ShapeBuilder red, white;
     for (int stripe = 0; stripe < 6; ++stripe) {
         const float x = -2.2f + 0.88f * static_cast<float>(stripe);
-        (stripe % 2 == 0 ? red : white).Box(Vector3(x, 0.9f, 3.2f), Vector3(0.88f, 0.08f, 1.0f),
-                                            Vector3(20.0f, 0.0f, 0.0f));
+        (stripe % 2 == 0 ? red : white)
+            .Box(Vector3(x, 0.9f, 3.2f), Vector3(0.88f, 0.08f, 1.0f), Vector3(20.0f, 0.0f, 0.0f));
     }
     ShapePart("AwningRed", house, red.Build("AwningRed"), Vector3(0.0f), SalesBuildingColours::roof);
     ShapePart("AwningWhite", house, white.Build("AwningWhite"), Vector3(0.0f), Palette::noteBand);
@@ -176,9 +177,10 @@ void BuildHouse(GameObject& building) {
                   .Box(Vector3(1.3f, -0.55f, 2.76f), Vector3(1.0f, 1.9f, 0.05f))
                   .Build("ShopWindow"),
               Vector3(0.0f), Palette::window);
-    ShapePart("CoinSign", house,
-              ShapeBuilder().Cylinder(Vector3(0.0f), 0.7f, 0.15f, Vector3(90.0f, 0.0f, 0.0f), 18).Build("CoinSign"),
-              Vector3(0.0f, 4.4f, -0.1f), Palette::gateKey);
+    ShapePart(
+        "CoinSign", house,
+        ShapeBuilder().Cylinder(Vector3(0.0f), 0.7f, 0.15f, Vector3(90.0f, 0.0f, 0.0f), 18).Build("CoinSign"),
+        Vector3(0.0f, 4.4f, -0.1f), Palette::gateKey);
     WorldLabel::BuildingName(building, "SALES", Vector3(1.15f, 6.4f, -11.75f));
 }
 

@@ -138,7 +138,8 @@ std::vector<ProcessQualityLevelIngotInfoEntry> QualityTable() {
 // side facing the areas, and the name over the roof. All seen, none solid.
 void BuildLook(GameObject& building, GameObject& house) {
     ShapePart("TankStand", building,
-              ShapeBuilder().TaperedBox(Vector3(0.0f), Vector2(1.9f, 1.9f), Vector2(1.6f, 1.6f), tankFloorTop - 0.2f)
+              ShapeBuilder()
+                  .TaperedBox(Vector3(0.0f), Vector2(1.9f, 1.9f), Vector2(1.6f, 1.6f), tankFloorTop - 0.2f)
                   .Build("TankStand"),
               Vector3(0.0f), Palette::truckBumper);
     ShapePart("SieveDrum", building,
@@ -159,7 +160,8 @@ void BuildLook(GameObject& building, GameObject& house) {
               ShapeBuilder().Cylinder(Vector3(0.0f), 0.32f, 3.4f, Vector3(0.0f), 12).Build("Chimney"),
               Vector3(2.2f, 0.5f, 0.4f), SiftingBuildingColours::roof);
     ShapeBuilder windows;
-    for (float x : {-2.3f, -0.8f, 0.8f, 2.3f}) windows.Box(Vector3(x, 0.4f, 1.76f), Vector3(0.8f, 0.9f, 0.05f));
+    for (float x : {-2.3f, -0.8f, 0.8f, 2.3f})
+        windows.Box(Vector3(x, 0.4f, 1.76f), Vector3(0.8f, 0.9f, 0.05f));
     windows.Box(Vector3(0.0f, -1.3f, 1.76f), Vector3(1.2f, 1.4f, 0.05f));  // the door
     ShapePart("Windows", house, windows.Build("SiftingWindows"), Vector3(0.0f), Palette::window);
     WorldLabel::BuildingName(building, "SIFTING", Vector3(2.0f, 6.2f, -6.25f));

@@ -6,7 +6,7 @@ class GameObject;
 
 // What the sifting building wears (the colour table's rows).
 struct SiftingBuildingColours {
-    static constexpr Color tank = Palette::siftingTank;  // steel blue
+    static constexpr Color tank = Palette::siftingTank;    // steel blue
     static constexpr Color walls = Palette::siftingWalls;  // the machine house
     static constexpr Color roof = Palette::siftingRoof;
 };

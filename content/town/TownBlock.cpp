@@ -24,7 +24,8 @@ GameObject& TownHouse(const char* name, const char* roofName, GameObject& parent
     const float span = (alongX ? size.z : size.x) + 0.5f;
     const float length = (alongX ? size.x : size.z) + 0.5f;
     const Vector3 turn = alongX ? Vector3(0.0f, 90.0f, 0.0f) : Vector3(0.0f);
-    ShapePart(roofName, house, ShapeBuilder().Roof(Vector3(0.0f), Vector3(span, 0.35f * span, length), turn).Build(roofName),
+    ShapePart(roofName, house,
+              ShapeBuilder().Roof(Vector3(0.0f), Vector3(span, 0.35f * span, length), turn).Build(roofName),
               Vector3(0.0f, 0.5f * height, 0.0f), roof);
     return house;
 }

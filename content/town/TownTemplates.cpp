@@ -30,8 +30,7 @@ void BuildRoad(GameObject& root) {
               Vector3(0.0f), Palette::townPaving);
     constexpr float nearZ = -6.0f;
     const float length = TownTemplates::floorFarZ - nearZ;
-    ShapePart("Road", root,
-              ShapeBuilder().Box(Vector3(0.0f), Vector3(4.0f, 0.02f, length)).Build("Road"),
+    ShapePart("Road", root, ShapeBuilder().Box(Vector3(0.0f), Vector3(4.0f, 0.02f, length)).Build("Road"),
               Vector3(0.0f, 0.0f, nearZ + 0.5f * length), Palette::townRoad);
 }
 

@@ -110,7 +110,8 @@ struct ElementContext {
 // The button an element belongs to: the nearest one on it or above it inside its canvas.
 const Button* OwningButton(const GameObject& object, const Canvas& root) {
     for (const Transform* at = &object.transform(); at; at = at->parent()) {
-        if (const auto* button = at->gameObject().GetComponent<Button>(); button && button->isActiveAndEnabled())
+        if (const auto* button = at->gameObject().GetComponent<Button>();
+            button && button->isActiveAndEnabled())
             return button;
         if (&at->gameObject() == &root.gameObject()) break;
     }
@@ -139,7 +140,8 @@ void StyleElement(DrawList::Element& element, const Image& image, const Button* 
     if (ownImage && !element.greyed) element.raise = std::clamp(0.1f * r.height, 2.0f, cap * 0.5f);
 }
 
-void AddElements(const GameObject& object, const ElementContext& context, std::vector<DrawList::Element>& out) {
+void AddElements(const GameObject& object, const ElementContext& context,
+                 std::vector<DrawList::Element>& out) {
     if (!object.activeInHierarchy() || object.isMarkedForDestruction()) return;
     const Canvas& root = *context.root;
     if (const auto* nested = object.GetComponent<Canvas>(); nested && nested != &root && !nested->enabled())
@@ -275,7 +277,8 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
     if (PhysicsWorld* physics = PhysicsWorld::Find()) {
         std::vector<Collider*> colliders;
         physics->CollectInBox(Bounds(Vector3(0.0f), Vector3(1e6f)), colliders);
-        for (const Collider* collider : colliders) AddCollider(*collider, showingMeshes, list.solids, blended);
+        for (const Collider* collider : colliders)
+            AddCollider(*collider, showingMeshes, list.solids, blended);
     }
     list.solids.insert(list.solids.end(), std::make_move_iterator(blended.begin()),
                        std::make_move_iterator(blended.end()));

@@ -60,7 +60,7 @@ struct DrawList {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
     Vector3 cameraPosition{0.0f};
-    std::vector<Solid> solids;      // opaque first, then the blended ones in the order found
+    std::vector<Solid> solids;  // opaque first, then the blended ones in the order found
     // World-space elements first, then screen-space ones bottom to top. World-space texts face the
     // camera, centred where their rect lies, so labels read from any side; images stay in their plane.
     std::vector<Element> elements;

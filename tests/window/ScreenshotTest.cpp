@@ -52,7 +52,8 @@ float ShadeOf(Rgb c, Color base) {
     const float k =
         (c.r * base.r + c.g * base.g + c.b * base.b) / (base.r * base.r + base.g * base.g + base.b * base.b);
     if (k < 0.25f || k > 1.1f) return -1.0f;
-    const float off = std::max({std::abs(c.r - k * base.r), std::abs(c.g - k * base.g), std::abs(c.b - k * base.b)});
+    const float off =
+        std::max({std::abs(c.r - k * base.r), std::abs(c.g - k * base.g), std::abs(c.b - k * base.b)});
     return off < 0.03f ? k : -1.0f;
 }
 
@@ -156,8 +157,8 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
     const fs::path output = folder / "output.txt";
     const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
                                 std::string(childEnvironment) + "'" + game.string() +
-                                "' play --autoplay --minutes " + gameMinutes + " --screenshot '" + last.string() +
-                                "' --screenshot-every " + shotSeconds + " --data-dir '" +
+                                "' play --autoplay --minutes " + gameMinutes + " --screenshot '" +
+                                last.string() + "' --screenshot-every " + shotSeconds + " --data-dir '" +
                                 (folder / "data").string() + "' > '" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream outputFile(output);
@@ -187,7 +188,8 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
         // Not a floor seen from above: the floors' slabs and stripes, the sky and the things break it up.
         EXPECT_LT(picture.LargestColourShare(), 0.6f);
         // The camera follows the player: it stands in the middle of the lower half.
-        EXPECT_GT(picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f), 0.004f) << "no player where the camera puts it";
+        EXPECT_GT(picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f), 0.004f)
+            << "no player where the camera puts it";
 
         float ground = 0.0f, hole = 0.0f;
         picture.GroundShares(Palette::soil, ground, hole);

@@ -552,8 +552,9 @@ struct GlRenderer::State {
         const auto bytes = static_cast<GLsizeiptr>(quadVertices.size() * sizeof(float));
         if (quads.size() > quadCapacity) {
             quadCapacity = quads.size() * 2;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity * 4 * quadFloats * sizeof(float)),
-                         nullptr, GL_STREAM_DRAW);
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(quadCapacity * 4 * quadFloats * sizeof(float)), nullptr,
+                         GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quadVertices.data());
         int space = -1;  // 0 screen, 1 world
@@ -583,8 +584,9 @@ struct GlRenderer::State {
         const float right = r.xMin() + r.width * fill;
         const Vector2 half(0.5f * r.width, 0.5f * r.height);
         const Vector2 c = r.center();
-        const std::array<Vector3, 4> corners{Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(right, r.yMin(), 0.0f),
-                                             Vector3(right, r.yMax(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f)};
+        const std::array<Vector3, 4> corners{Vector3(r.xMin(), r.yMin(), 0.0f),
+                                             Vector3(right, r.yMin(), 0.0f), Vector3(right, r.yMax(), 0.0f),
+                                             Vector3(r.xMin(), r.yMax(), 0.0f)};
         std::array<Vector2, 4> locals;
         for (int i = 0; i < 4; ++i) locals[i] = Vector2(corners[i].x, corners[i].y) - c;
         AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, locals, whiteTexture,
@@ -644,10 +646,9 @@ struct GlRenderer::State {
         }
         const std::array<Vector2, 4> glyphUvs{Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)};
         auto corners = [&](Vector3 at) {
-            return std::array<Vector3, 4>{at - across * halfWidth - up * halfHeight,
-                                          at + across * halfWidth - up * halfHeight,
-                                          at + across * halfWidth + up * halfHeight,
-                                          at - across * halfWidth + up * halfHeight};
+            return std::array<Vector3, 4>{
+                at - across * halfWidth - up * halfHeight, at + across * halfWidth - up * halfHeight,
+                at + across * halfWidth + up * halfHeight, at - across * halfWidth + up * halfHeight};
         };
         const float shadowOffset = std::max(element.fontSize * 0.06f, element.worldSpace ? 0.0f : 1.0f);
         const Color shadow(0.0f, 0.0f, 0.0f, 0.45f * element.color.a);
