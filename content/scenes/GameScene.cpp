@@ -22,12 +22,12 @@
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/widgets/WarningText.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
-#include "game/ui/widgets/WarningText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -137,8 +137,7 @@ void BuildHud(GamePanel& panel) {
     // Pops over the middle of the screen when the shovel is too weak for a ground.
     GameObject& warningObject = GameObject::Create("NotEnoughDigPowerWarning", panel.transform());
     Place(warningObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 240.0f}, {640.0f, 120.0f});
-    GameObject& warningTextObject =
-        GameObject::Create("NotEnoughDigPowerWarningText", warningObject.transform());
+    GameObject& warningTextObject = GameObject::Create("NotEnoughDigPowerWarningText", warningObject.transform());
     warningTextObject.AddComponent<RectTransform>().Stretch();
     Text& warningText = warningTextObject.AddComponent<Text>();
     warningText.fontSize = 36.0f;
