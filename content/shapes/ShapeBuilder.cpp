@@ -130,7 +130,7 @@ ShapeBuilder& ShapeBuilder::Sphere(Vector3 centre, float radius, int rings, int 
 ShapeBuilder& ShapeBuilder::Capsule(Vector3 centre, float radius, float height, Vector3 euler) {
     const Placement place = Place(centre, euler);
     const float half = std::max(height * 0.5f - radius, 0.0f);  // from the middle to a cap's centre
-    constexpr int rings = 8, segments = 14;                     // rings per cap
+    constexpr int rings = 8, segments = 16;  // rings per cap, and round it
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (int ring = 0; ring <= 2 * rings + 1; ++ring) {
         // The upper cap's rings, then the lower one's, the last of one and the first of the other on the
