@@ -177,11 +177,13 @@ void AddStacking(GameObject& root) {
     root.AddComponent<AddToStack>().movementBehaviour = flight ? flight : &AddFlight(root);
 }
 
-Template FlyingImage(const char* name, Color color) {
-    return Template(name, [color](GameObject& root) {
+// The icon of the counter it flies into: the same sprite and colour.
+Template FlyingImage(const char* name, const char* sprite, Color color) {
+    return Template(name, [sprite, color](GameObject& root) {
         RectTransform& rect = root.AddComponent<RectTransform>();
         rect.sizeDelta = Vector2(80.0f, 80.0f);
         Image& image = root.AddComponent<Image>();
+        image.sprite = sprite;
         image.color = color;
         image.raycastTarget = false;
     });
@@ -289,11 +291,11 @@ Template ItemTemplates::RunningMoneyText() {
 }
 
 Template ItemTemplates::FlyingJunkImage() {
-    return FlyingImage("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f));
+    return FlyingImage("FlyingJunkImage", "IconJunk", Palette::junkIcon);
 }
 
 Template ItemTemplates::FlyingGateKeyImage() {
-    return FlyingImage("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f));
+    return FlyingImage("FlyingGateKeyImage", "IconGateKey", Palette::keyIcon);
 }
 
 std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {

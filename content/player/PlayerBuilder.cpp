@@ -69,14 +69,13 @@ CollectableStackCapacityIndicator& BuildIndicators(GameObject& root, Collectable
     canvasObject.AddComponent<LookToCamera>();  // readable whichever way the player walks
     canvasObject.AddComponent<RectTransform>().sizeDelta = Vector2(1.6f, 0.8f);
 
-    GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.2f, "", Color::White());
+    GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.22f, "", Color::White());
     auto& capacity = fill.AddComponent<CollectableStackCapacityIndicator>();
     capacity.collectableStack = stack;
     capacity.canvasGroup = fill.GetComponent<CanvasGroup>();
     capacity.capacityIndicatorText = fill.GetComponent<Text>();
 
-    GameObject& badge =
-        IndicatorLine(canvasObject, "StackFullBadge", 0.2f, "FULL", Color(1.0f, 0.3f, 0.2f, 1.0f));
+    GameObject& badge = IndicatorLine(canvasObject, "StackFullBadge", 0.26f, "FULL", Palette::warningText);
     auto& full = badge.AddComponent<CollectableStackMaxIndicator>();
     full.collectableStack = stack;
     full.canvasGroup = badge.GetComponent<CanvasGroup>();

@@ -526,6 +526,7 @@ struct GlRenderer::State {
         GLuint texture = 0;
         Color color;
         bool worldSpace = false;
+        bool depthTested = false;  // world images; world texts stay readable over what stands before them
         Vector2 halfSize{0.0f};
         float radius = 0.0f;
     };
@@ -540,7 +541,7 @@ struct GlRenderer::State {
         for (int i = 0; i < 4; ++i)
             quadVertices.insert(quadVertices.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
                                                      uvs[i].y, locals[i].x, locals[i].y});
-        quads.push_back({texture, color, worldSpace, halfSize, radius});
+        quads.push_back({texture, color, worldSpace, worldSpace, halfSize, radius});
     }
 
     // All quads in one upload: a software renderer waits for every draw still reading a buffer that is
@@ -558,16 +559,20 @@ struct GlRenderer::State {
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quadVertices.data());
         int space = -1;  // 0 screen, 1 world
+        int depth = -1;  // 0 off, 1 tested
         for (std::size_t i = 0; i < quads.size(); ++i) {
             const PendingQuad& quad = quads[i];
             if (static_cast<int>(quad.worldSpace) != space) {
                 space = quad.worldSpace ? 1 : 0;
-                if (quad.worldSpace)
+                const glm::mat4& transform = quad.worldSpace ? world : overlay;
+                glUniformMatrix4fv(quadTransform, 1, GL_FALSE, &transform[0][0]);
+            }
+            if (static_cast<int>(quad.depthTested) != depth) {
+                depth = quad.depthTested ? 1 : 0;
+                if (quad.depthTested)
                     glEnable(GL_DEPTH_TEST);
                 else
                     glDisable(GL_DEPTH_TEST);
-                const glm::mat4& transform = quad.worldSpace ? world : overlay;
-                glUniformMatrix4fv(quadTransform, 1, GL_FALSE, &transform[0][0]);
             }
             glUniform4f(quadColor, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
             glUniform2f(quadHalfSize, quad.halfSize.x, quad.halfSize.y);
@@ -654,7 +659,9 @@ struct GlRenderer::State {
         const Color shadow(0.0f, 0.0f, 0.0f, 0.45f * element.color.a);
         AddQuad(corners(centre + (across - up) * shadowOffset), glyphUvs, {}, text->texture, shadow,
                 element.worldSpace);
+        quads.back().depthTested = false;
         AddQuad(corners(centre), glyphUvs, {}, text->texture, element.color, element.worldSpace);
+        quads.back().depthTested = false;
     }
 };
 
