@@ -19,6 +19,7 @@
 #include "game/gameplay/camera/CameraController.h"
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
+#include "game/services/ads/GameAdvertisementManager.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
@@ -211,6 +212,7 @@ void RegisterGameScene() {
         ItemTemplates::RegisterMaterials();
         GameObject::Create("PoolManager").AddComponent<PoolManager>(ItemTemplates::Pools());
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
+        GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
