@@ -174,7 +174,7 @@ GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& plot) {
     GameObject& object = GameObject::Create("GroundFillerTruck" + std::to_string(plot.areaId), parent);
     object.transform().SetLocalPosition(plot.centre + Vector3(0.0f, 0.0f, plot.halfExtent + 2.5f));
     GameObject& body = GameObject::Create("TruckBody", object.transform());
-    Block(body, Vector3(1.6f, 1.2f, 2.4f), Color(0.85f, 0.70f, 0.20f, 1.0f));
+    Block(body, Vector3(1.6f, 1.2f, 2.4f), Palette::fillerTruck);
 
     GameObject& area = GameObject::Create("TruckArea", object.transform());
     area.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -2.0f));  // in front, on the grounds' side
