@@ -64,12 +64,13 @@ void AddShape(GameObject& root, std::shared_ptr<Mesh> mesh) {
     root.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
 }
 
-// A lump of earth: a flattened block with a rounded top.
+// A lump of earth: a flattened block with a smaller one heaped on it, turned a little.
 std::shared_ptr<Mesh> DirtMesh() {
     return ShapeBuilder::Shared("DirtClod", [] {
         return ShapeBuilder()
             .TaperedBox(Vector3(0.0f, -0.13f, 0.0f), Vector2(0.28f, 0.28f), Vector2(0.22f, 0.22f), 0.16f)
-            .Sphere(Vector3(0.02f, 0.03f, -0.01f), 0.12f, 4, 7);
+            .TaperedBox(Vector3(0.02f, 0.03f, -0.01f), Vector2(0.2f, 0.18f), Vector2(0.1f, 0.09f), 0.1f,
+                        Vector3(0.0f, 30.0f, 0.0f));
     });
 }
 
@@ -95,21 +96,20 @@ std::shared_ptr<Mesh> GateKeyMesh() {
 // A banknote's look by its value: a single note, or bundles that grow thicker, with a paper band.
 void AddNoteLook(GameObject& note, int value) {
     const int sheets = value >= 100 ? 4 : value >= 50 ? 3 : value >= 10 ? 2 : 1;
-    const float thickness = 0.012f * static_cast<float>(sheets);
-    const std::string key = "Note" + std::to_string(sheets);
-    ShapePart(
-        "Paper", note,
-        ShapeBuilder::Shared(
-            key, [thickness] { return ShapeBuilder().Box(Vector3(0.0f), Vector3(0.46f, thickness, 0.23f)); }),
-        Vector3(0.0f), Palette::note);
-    if (value < 5) return;
-    ShapePart("Band", note,
-              ShapeBuilder::Shared(key + "Band",
-                                   [thickness] {
-                                       return ShapeBuilder().Box(Vector3(0.0f),
-                                                                 Vector3(0.08f, thickness + 0.006f, 0.235f));
-                                   }),
-              Vector3(0.0f), value >= 100 ? Palette::gateKey : Palette::noteBand);
+    const Color band = value >= 100 ? Palette::gateKey : Palette::noteBand;
+    const std::string key = "Note" + std::to_string(value);
+    ShapePart("Paper", note,
+              ShapeBuilder::Shared(
+                  key,
+                  [sheets, band, value] {
+                      const float thickness = 0.012f * static_cast<float>(sheets);
+                      ShapeBuilder look;
+                      look.Paint(Palette::note).Box(Vector3(0.0f), Vector3(0.46f, thickness, 0.23f));
+                      if (value >= 5)
+                          look.Paint(band).Box(Vector3(0.0f), Vector3(0.08f, thickness + 0.006f, 0.235f));
+                      return look;
+                  }),
+              Vector3(0.0f), Color::White());
 }
 
 // The shapes of the four junk models; their bounds give the item's collider.

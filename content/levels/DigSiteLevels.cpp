@@ -118,12 +118,13 @@ GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, fl
         Vector3(0.5f * (minX + maxX), -0.5f * thickness, 0.5f * (minZ + maxZ)));
     floor.AddComponent<BoxCollider>().SetSize(Vector3(maxX - minX, thickness, maxZ - minZ));
     floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, Palette::siteFloor});
-    // Mown stripes, one pattern across the level; beside the floor, which keeps showing its own box.
-    ShapePart("FloorStripes", parent.gameObject(),
-              ShapeBuilder()
-                  .Tiles(Vector2(minX, minZ), Vector2(maxX, maxZ), Vector2(2.0f, 2.0f), 0.005f, true)
-                  .Build("FloorStripes"),
-              Vector3(0.0f), Palette::siteStripes);
+    // Grass mown in stripes, one pattern across the level, every spot drawn once; under the floor, which
+    // then shows it instead of its box. Laid out in the level's space.
+    const Vector2 min(minX, minZ), max(maxX, maxZ);
+    ShapeBuilder look;
+    look.Paint(Palette::siteFloor).Tiles(min, max, Vector2(2.0f, 2.0f), 0.0f, true, false);
+    look.Paint(Palette::siteStripes).Tiles(min, max, Vector2(2.0f, 2.0f), 0.0f, true, true);
+    ShapePart("Grass", floor, look.Build("Grass"), -floor.transform().localPosition(), Color::White());
     return floor;
 }
 
@@ -218,9 +219,19 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     object.AddComponent<MeshRenderer>(Material{"MatGround" + std::to_string(plot.hardness),
                                                {{Material::depthShadeProperty, Palette::groundDepthShade}},
                                                plot.colour});
-    // The kerb round the area, just outside its edge.
+    // The kerb round the area, just outside its edge, and the pit's lining under it: a dig pulls the
+    // tops of the ground's own walls down with the top, and the lining keeps the hole's sides earth.
     const float kerb = 2.0f * plot.halfExtent + 0.5f;
     FloorMark(object, Vector2(kerb, kerb), Palette::digAreaBorder);
+    const float lining = 2.0f * plot.halfExtent + 0.2f;
+    GameObject& pit =
+        ShapePart("PitLining", object,
+                  ShapeBuilder()
+                      .Frame(Vector3(0.0f, -mesh.depth, 0.0f), Vector2(lining, lining), 0.1f, mesh.depth)
+                      .Build("PitLining"),
+                  Vector3(0.0f), plot.colour);
+    pit.GetComponent<MeshRenderer>()->SetMaterial(
+        Material{"MatPitLining", {{Material::depthShadeProperty, Palette::groundDepthShade}}, plot.colour});
     object.AddComponent<DigArea>().areaId = plot.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
     // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.

@@ -17,9 +17,16 @@ ShapeBuilder::Placement ShapeBuilder::Place(Vector3 at, Vector3 euler) {
     return {at, Math::Euler(euler.x, euler.y, euler.z)};
 }
 
+ShapeBuilder& ShapeBuilder::Paint(Color colour) {
+    paint = colour.WithAlpha(1.0f);
+    painted = true;
+    return *this;
+}
+
 std::uint32_t ShapeBuilder::Vertex(const Placement& place, Vector3 position, Vector3 normal) {
     vertices.push_back(place.at + place.turn * position);
     normals.push_back(Math::Normalize(place.turn * normal));
+    colours.push_back(paint);
     return static_cast<std::uint32_t>(vertices.size() - 1);
 }
 
@@ -130,7 +137,7 @@ ShapeBuilder& ShapeBuilder::Sphere(Vector3 centre, float radius, int rings, int 
 ShapeBuilder& ShapeBuilder::Capsule(Vector3 centre, float radius, float height, Vector3 euler) {
     const Placement place = Place(centre, euler);
     const float half = std::max(height * 0.5f - radius, 0.0f);  // from the middle to a cap's centre
-    constexpr int rings = 8, segments = 16;  // rings per cap, and round it
+    constexpr int rings = 4, segments = 12;                     // rings per cap, and round it
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (int ring = 0; ring <= 2 * rings + 1; ++ring) {
         // The upper cap's rings, then the lower one's, the last of one and the first of the other on the
@@ -187,7 +194,7 @@ ShapeBuilder& ShapeBuilder::Frame(Vector3 base, Vector2 size, float width, float
 }
 
 ShapeBuilder& ShapeBuilder::Tiles(Vector2 min, Vector2 max, Vector2 tile, float height, bool stripes,
-                                  Vector2 origin) {
+                                  bool odd, Vector2 origin) {
     if (tile.x <= 0.0f || tile.y <= 0.0f || max.x <= min.x || max.y <= min.y) return *this;
     const Placement flat;
     const int firstX = static_cast<int>(std::floor((min.x - origin.x) / tile.x));
@@ -196,7 +203,7 @@ ShapeBuilder& ShapeBuilder::Tiles(Vector2 min, Vector2 max, Vector2 tile, float 
     const int lastZ = stripes ? 1 : static_cast<int>(std::ceil((max.y - origin.y) / tile.y));
     for (int i = firstX; i < lastX; ++i) {
         for (int j = firstZ; j < lastZ; ++j) {
-            if (((stripes ? i : i + j) & 1) == 0) continue;
+            if (((stripes ? i : i + j) & 1) != (odd ? 1 : 0)) continue;
             const float x0 = std::max(min.x, origin.x + tile.x * static_cast<float>(i));
             const float x1 = std::min(max.x, origin.x + tile.x * static_cast<float>(i + 1));
             const float z0 = stripes ? min.y : std::max(min.y, origin.y + tile.y * static_cast<float>(j));
@@ -232,6 +239,7 @@ std::shared_ptr<Mesh> ShapeBuilder::Build(const std::string& name) const {
     mesh->SetVertices(vertices);
     mesh->SetTriangles(triangles);
     mesh->SetNormals(normals);
+    if (painted) mesh->SetColors(colours);
     return mesh;
 }
 

@@ -5,17 +5,23 @@
 #include <string>
 #include <vector>
 
+#include "platform/math/Color.h"
 #include "platform/math/Math.h"
 
 class Mesh;
 
-// Builds one mesh of one colour out of simple parts: boxes, cylinders, cones, spheres, capsules and gable
-// roofs, each placed by its centre (cylinders, cones and roofs: the middle of their base) and turned by
-// Euler degrees in the mesh's own space. Flat faces get their own vertices and face normals, round sides
-// smooth normals, every triangle wound with its front outwards, so the window shades each part as what
-// it is. A thing of several colours is several meshes (ShapePart), one per colour.
+// Builds one mesh out of simple parts: boxes, cylinders, cones, spheres, capsules and gable roofs, each
+// placed by its centre (cylinders, cones and roofs: the middle of their base) and turned by Euler degrees
+// in the mesh's own space. Flat faces get their own vertices and face normals, round sides smooth
+// normals, every triangle wound with its front outwards, so the window shades each part as what it is.
+// Parts after Paint(colour) carry that colour in their vertices: a thing of several colours is one mesh
+// (and one draw), shown under a white material. Without Paint the mesh has no colours and shows its
+// material's, which game code may change (items).
 class ShapeBuilder {
 public:
+    // The colour of the parts added from now on (opaque; the material's alpha is the thing's).
+    ShapeBuilder& Paint(Color colour);
+
     ShapeBuilder& Box(Vector3 centre, Vector3 size, Vector3 euler = Vector3(0.0f));
     // Upright along y from base, radius round, height tall; segments round the side (at least 3).
     ShapeBuilder& Cylinder(Vector3 base, float radius, float height, Vector3 euler = Vector3(0.0f),
@@ -32,10 +38,11 @@ public:
     // A flat square ring lying on base: outer size (x, z), its sides width wide and height tall; the
     // marks on the floor round areas and grounds.
     ShapeBuilder& Frame(Vector3 base, Vector2 size, float width, float height);
-    // Flat tiles facing up at y = height over the rect min..max (x, z): every other tile of a checker of
-    // tile size, or with stripes every other band of tile.x along z; bands and tiles are counted from
-    // origin, so rects that meet continue one pattern. Paving and mown grass.
-    ShapeBuilder& Tiles(Vector2 min, Vector2 max, Vector2 tile, float height, bool stripes,
+    // Flat tiles facing up at y = height over the rect min..max (x, z): the odd (or the even) tiles of a
+    // checker of tile size, or with stripes the odd (even) bands of tile.x along z; bands and tiles are
+    // counted from origin, so rects that meet continue one pattern. Paving and mown grass: paint the
+    // even ones in one colour and the odd ones in another, and every spot is drawn once.
+    ShapeBuilder& Tiles(Vector2 min, Vector2 max, Vector2 tile, float height, bool stripes, bool odd = true,
                         Vector2 origin = Vector2(0.0f));
     // A gable roof on base: size.x wide at the eaves, size.y from the eaves to the ridge, the ridge along z.
     ShapeBuilder& Roof(Vector3 base, Vector3 size, Vector3 euler = Vector3(0.0f));
@@ -61,5 +68,8 @@ private:
 
     std::vector<Vector3> vertices;
     std::vector<Vector3> normals;
+    std::vector<Color> colours;
     std::vector<std::uint32_t> triangles;
+    Color paint = Color::White();
+    bool painted = false;
 };

@@ -69,22 +69,30 @@ CollectableStack& Stack(const char* name, GameObject& parent, Vector3 localPosit
     return stack;
 }
 
-// A pair of wheels on their axle, across the truck.
-std::shared_ptr<Mesh> Axle() {
-    return ShapeBuilder::Shared("TruckAxle", [] {
-        return ShapeBuilder()
-            .Cylinder(Vector3(-0.7f, 0.0f, 0.0f), 0.32f, 0.28f, Vector3(0.0f, 0.0f, 90.0f), 14)
-            .Cylinder(Vector3(0.98f, 0.0f, 0.0f), 0.32f, 0.28f, Vector3(0.0f, 0.0f, 90.0f), 14);
+// A cab with its windscreen and side windows, for each of the truck's fronts.
+std::shared_ptr<Mesh> TruckFront() {
+    return ShapeBuilder::Shared("TruckFront", [] {
+        ShapeBuilder front;
+        front.Paint(SalesBuildingColours::truckCab).Box(Vector3(0.0f, 1.1f, 0.2f), Vector3(1.8f, 1.5f, 1.4f));
+        return front.Paint(Palette::window)
+            .Box(Vector3(0.0f, 1.35f, 0.91f), Vector3(1.5f, 0.6f, 0.04f))
+            .Box(Vector3(-0.91f, 1.35f, 0.3f), Vector3(0.04f, 0.6f, 0.9f))
+            .Box(Vector3(0.91f, 1.35f, 0.3f), Vector3(0.04f, 0.6f, 0.9f));
     });
 }
 
-// The windscreen and the side windows of a cab, just proud of its faces.
-std::shared_ptr<Mesh> CabWindows() {
-    return ShapeBuilder::Shared("TruckCabWindows", [] {
-        return ShapeBuilder()
-            .Box(Vector3(0.0f, 0.0f, 0.71f), Vector3(1.5f, 0.6f, 0.04f))
-            .Box(Vector3(-0.91f, 0.0f, 0.1f), Vector3(0.04f, 0.6f, 0.9f))
-            .Box(Vector3(0.91f, 0.0f, 0.1f), Vector3(0.04f, 0.6f, 0.9f));
+// The chassis under the load's front with both axles and their wheels.
+std::shared_ptr<Mesh> TruckBody() {
+    return ShapeBuilder::Shared("TruckBody", [] {
+        ShapeBuilder body;
+        body.Paint(SalesBuildingColours::truckBed).Box(Vector3(0.0f, 0.55f, 0.1f), Vector3(1.8f, 0.5f, 2.2f));
+        body.Paint(SalesBuildingColours::wheels);
+        const Vector3 across(0.0f, 0.0f, 90.0f);  // a cylinder lying along -x
+        for (float z : {-1.4f, 2.0f}) {
+            body.Cylinder(Vector3(-0.7f, 0.32f, z), 0.32f, 0.28f, across, 14)
+                .Cylinder(Vector3(0.98f, 0.32f, z), 0.32f, 0.28f, across, 14);
+        }
+        return body;
     });
 }
 
@@ -100,17 +108,12 @@ SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sa
         GameObject& front = Child(("Front" + std::to_string(level)).c_str(), fronts);
         front.SetActive(level == 1);
         movement.truckFronts.emplace_back(front);
-        TownBlock("TruckCab", front, Vector3(0.0f, 1.1f, 0.2f), Vector3(1.8f, 1.5f, 1.4f),
-                  SalesBuildingColours::truckCab);
-        ShapePart("CabWindows", front, CabWindows(), Vector3(0.0f, 1.35f, 0.2f), Palette::window);
+        ShapePart("TruckCab", front, TruckFront(), Vector3(0.0f), Color::White());
     }
-    for (float z : {-1.4f, 2.0f})
-        ShapePart("TruckWheels", truck, Axle(), Vector3(0.0f, 0.32f, z), Palette::wheels);
+    ShapePart("TruckChassis", truck, TruckBody(), Vector3(0.0f), Color::White());
 
     // The load lies just over the board. Its back metre is the bed, which stretches backwards with the
     // sell capacity: at scale 1 + step x level its end meets the bumper's point for that level.
-    TownBlock("TruckChassis", truck, Vector3(0.0f, 0.55f, 0.1f), Vector3(1.8f, 0.5f, 2.2f),
-              SalesBuildingColours::truckBed);
     GameObject& bed = Child("Bed", truck, Vector3(0.0f, 0.0f, -1.0f));
     movement.truckBed = bed.transform();
     TownBlock("TruckBed", bed, Vector3(0.0f, 0.55f, -0.5f), Vector3(1.8f, 0.5f, 1.0f),
@@ -160,27 +163,22 @@ void BuildPath(GameObject& building, SalesTruckMovementController& truck) {
 // The shop inside the truck's round, behind the sale areas; only seen. Low enough that the camera
 // behind a player at the sale areas still sees the player over it.
 void BuildHouse(GameObject& building) {
-    GameObject& house = TownHouse("SalesHouse", "SalesRoof", building, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f,
-                                  SalesBuildingColours::walls, SalesBuildingColours::roof);
-    // A striped awning and a shop window facing the truck, a coin sign on the ridge, and the name.
-    ShapeBuilder red, white;
+    // The details stand off the middle of the shop's footprint.
+    const Vector3 centre(1.15f, 0.0f, -11.75f);
+    ShapeBuilder look;
+    AddHouse(look, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f, SalesBuildingColours::walls, SalesBuildingColours::roof);
+    // A striped awning and a shop window facing the truck, a coin sign on the ridge.
     for (int stripe = 0; stripe < 6; ++stripe) {
         const float x = -2.2f + 0.88f * static_cast<float>(stripe);
-        (stripe % 2 == 0 ? red : white)
-            .Box(Vector3(x, 0.9f, 3.2f), Vector3(0.88f, 0.08f, 1.0f), Vector3(20.0f, 0.0f, 0.0f));
+        look.Paint(stripe % 2 == 0 ? SalesBuildingColours::roof : Palette::noteBand)
+            .Box(centre + Vector3(x, 2.65f, 3.2f), Vector3(0.88f, 0.08f, 1.0f), Vector3(20.0f, 0.0f, 0.0f));
     }
-    ShapePart("AwningRed", house, red.Build("AwningRed"), Vector3(0.0f), SalesBuildingColours::roof);
-    ShapePart("AwningWhite", house, white.Build("AwningWhite"), Vector3(0.0f), Palette::noteBand);
-    ShapePart("ShopWindow", house,
-              ShapeBuilder()
-                  .Box(Vector3(-1.0f, -0.2f, 2.76f), Vector3(1.6f, 1.1f, 0.05f))
-                  .Box(Vector3(1.3f, -0.55f, 2.76f), Vector3(1.0f, 1.9f, 0.05f))
-                  .Build("ShopWindow"),
-              Vector3(0.0f), Palette::window);
-    ShapePart(
-        "CoinSign", house,
-        ShapeBuilder().Cylinder(Vector3(0.0f), 0.7f, 0.15f, Vector3(90.0f, 0.0f, 0.0f), 18).Build("CoinSign"),
-        Vector3(0.0f, 4.4f, -0.1f), Palette::gateKey);
+    look.Paint(Palette::window)
+        .Box(centre + Vector3(-1.0f, 1.55f, 2.76f), Vector3(1.6f, 1.1f, 0.05f))
+        .Box(centre + Vector3(1.3f, 1.2f, 2.76f), Vector3(1.0f, 1.9f, 0.05f));
+    look.Paint(Palette::gateKey)
+        .Cylinder(centre + Vector3(0.0f, 6.15f, -0.1f), 0.7f, 0.15f, Vector3(90.0f, 0.0f, 0.0f), 18);
+    ShapePart("SalesHouse", building, look.Build("SalesLook"), Vector3(0.0f), Color::White());
     WorldLabel::BuildingName(building, "SALES", Vector3(1.15f, 6.4f, -11.75f));
 }
 

@@ -14,18 +14,22 @@ GameObject& TownBlock(const char* name, GameObject& parent, Vector3 localCentre,
     return ShapePart(name, parent, BoxMesh(name, size), localCentre, colour);
 }
 
-GameObject& TownHouse(const char* name, const char* roofName, GameObject& parent, float minX, float maxX,
-                      float nearZ, float farZ, float height, Color walls, Color roof) {
-    const Vector3 centre(0.5f * (minX + maxX), 0.5f * height, 0.5f * (nearZ + farZ));
+ShapeBuilder& AddHouse(ShapeBuilder& look, float minX, float maxX, float nearZ, float farZ, float height,
+                       Color walls, Color roof) {
     const Vector3 size(maxX - minX, height, nearZ - farZ);
-    GameObject& house = TownBlock(name, parent, centre, size, walls);
-    // A gable overhanging the walls, its ridge along the longer side.
+    const Vector3 base(0.5f * (minX + maxX), 0.0f, 0.5f * (nearZ + farZ));
     const bool alongX = size.x > size.z;
     const float span = (alongX ? size.z : size.x) + 0.5f;
     const float length = (alongX ? size.x : size.z) + 0.5f;
-    const Vector3 turn = alongX ? Vector3(0.0f, 90.0f, 0.0f) : Vector3(0.0f);
-    ShapePart(roofName, house,
-              ShapeBuilder().Roof(Vector3(0.0f), Vector3(span, 0.35f * span, length), turn).Build(roofName),
-              Vector3(0.0f, 0.5f * height, 0.0f), roof);
-    return house;
+    look.Paint(walls).Box(base + Vector3(0.0f, 0.5f * height, 0.0f), size);
+    return look.Paint(roof).Roof(base + Vector3(0.0f, height, 0.0f), Vector3(span, 0.35f * span, length),
+                                 alongX ? Vector3(0.0f, 90.0f, 0.0f) : Vector3(0.0f));
+}
+
+GameObject& TownHouse(const char* name, const char* roofName, GameObject& parent, float minX, float maxX,
+                      float nearZ, float farZ, float height, Color walls, Color roof) {
+    ShapeBuilder look;
+    AddHouse(look, minX, maxX, nearZ, farZ, height, walls, roof);
+    return ShapePart(name, parent, look.Build(std::string(name) + "+" + roofName), Vector3(0.0f),
+                     Color::White());
 }

@@ -18,20 +18,21 @@
 
 namespace {
 
-// Paving slabs in two shades, and the main road from the dig sites through the middle of the town just
-// over them; only seen.
-void BuildRoad(GameObject& root) {
+// The floor's look in one mesh, every spot drawn once: paving slabs in two shades and the main road from
+// the dig sites through the middle of the town just over them. Under the floor, which then shows it
+// instead of its box.
+void BuildPaving(GameObject& floor) {
     using T = TownTemplates;
-    ShapePart("Paving", root,
-              ShapeBuilder()
-                  .Tiles(Vector2(-T::floorHalfWidth, T::floorNearZ), Vector2(T::floorHalfWidth, T::floorFarZ),
-                         Vector2(2.5f, 2.5f), 0.005f, false)
-                  .Build("Paving"),
-              Vector3(0.0f), Palette::townPaving);
-    constexpr float nearZ = -6.0f;
-    const float length = TownTemplates::floorFarZ - nearZ;
-    ShapePart("Road", root, ShapeBuilder().Box(Vector3(0.0f), Vector3(4.0f, 0.02f, length)).Build("Road"),
-              Vector3(0.0f, 0.0f, nearZ + 0.5f * length), Palette::townRoad);
+    constexpr float roadNearZ = -6.0f;
+    const Vector2 min(-T::floorHalfWidth, T::floorNearZ), max(T::floorHalfWidth, T::floorFarZ);
+    ShapeBuilder look;
+    look.Paint(T::floorColour).Tiles(min, max, Vector2(2.5f, 2.5f), 0.0f, false, false);
+    look.Paint(Palette::townPaving).Tiles(min, max, Vector2(2.5f, 2.5f), 0.0f, false, true);
+    const float length = T::floorFarZ - roadNearZ;
+    look.Paint(Palette::townRoad)
+        .Box(Vector3(0.0f, 0.0f, roadNearZ + 0.5f * length), Vector3(4.0f, 0.02f, length));
+    // The look is laid out in the town's space; the floor's origin is the middle of its box.
+    ShapePart("Paving", floor, look.Build("TownPaving"), -floor.transform().localPosition(), Color::White());
 }
 
 }  // namespace
@@ -57,7 +58,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     floor.AddComponent<BoxCollider>().SetSize(
         Vector3(2.0f * floorHalfWidth, thickness, floorFarZ - floorNearZ));
     floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, floorColour});
-    BuildRoad(root);
+    BuildPaving(floor);
 
     // The player faces the dig sites (+z) from the middle of the town.
     GameObject& start = GameObject::Create("PlayerStartingPoint", root.transform());

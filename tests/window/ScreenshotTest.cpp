@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 // Instrumented builds look for memory faults, not a minute of play: they see the first dig only. The
 // display's libraries (D-Bus under SDL, Mesa's loaded drivers) keep allocations until exit; our own
 // code's leaks are the unit tests' business.
-constexpr const char* gameMinutes = "0.34";
+constexpr const char* gameMinutes = "0.5";
 constexpr bool wholeRound = false;
 constexpr const char* childEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
 #else

@@ -22,51 +22,47 @@
 
 namespace {
 
+// Lit per vertex (a software renderer pays per pixel, and content meshes are fine-grained where they
+// are round): the light is white, so a face shows its colour times one factor (what the screenshot test
+// relies on): a sky term that favours faces turned up, and one directional light. Both sides are lit,
+// since a ground's walls are seen from inside a dug hole.
 constexpr const char* solidVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in mat4 model;  // per instance, locations 1 to 4
 layout(location = 5) in vec4 instanceColor;
-layout(location = 6) in vec3 normal;  // (0, 0, 0) for a mesh without normals
+layout(location = 6) in vec3 normal;
 layout(location = 7) in vec4 instanceShade;  // x: share of the colour lost per metre below y = 0
+layout(location = 8) in vec4 vertexColor;    // (1, 1, 1, 1) for a mesh without colours
 uniform mat4 viewProjection;
-out vec3 worldPosition;
-out vec3 worldNormal;
-out float depthFactor;
+uniform vec3 lightDirection;
+out float frontLight;
+out float backLight;
 flat out vec4 color;
+float Light(vec3 n) {
+    return 0.40 + 0.08 * (1.0 + n.y) + 0.5 * max(dot(n, -lightDirection), 0.0);
+}
 void main() {
     vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    worldNormal = transpose(inverse(mat3(model))) * normal;
-    depthFactor = 1.0 - min(max(-position.y, 0.0) * instanceShade.x, 0.6);
-    color = instanceColor;
+    // Content scales its parts evenly (stand-in boxes keep their faces' axes), so the model's own
+    // rotation turns the normals.
+    vec3 n = mat3(model) * normal;
+    float length2 = dot(n, n);
+    n = length2 > 1e-12 ? n * inversesqrt(length2) : vec3(0.0, 1.0, 0.0);
+    float depth = 1.0 - min(max(-position.y, 0.0) * instanceShade.x, 0.6);
+    frontLight = Light(n) * depth;
+    backLight = Light(-n) * depth;
+    color = instanceColor * vertexColor;
     gl_Position = viewProjection * world;
 }
 )";
 
-// Smooth where the mesh has normals, flat faces from the screen-space slope where it has none. The
-// light is white, so a face shows its colour times one factor (what the screenshot test relies on):
-// a sky term that favours faces turned up, and one directional light.
 constexpr const char* solidFragmentShader = R"(#version 330 core
-in vec3 worldPosition;
-in vec3 worldNormal;
-in float depthFactor;
+in float frontLight;
+in float backLight;
 flat in vec4 color;
-uniform vec3 cameraPosition;
-uniform vec3 lightDirection;
 out vec4 fragment;
 void main() {
-    vec3 normal = worldNormal;
-    float length2 = dot(normal, normal);
-    if (length2 < 1e-8) {
-        normal = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
-        if (dot(normal, cameraPosition - worldPosition) < 0.0) normal = -normal;
-    } else {
-        normal *= inversesqrt(length2);
-        if (!gl_FrontFacing) normal = -normal;
-    }
-    float direct = max(dot(normal, -lightDirection), 0.0);
-    float light = 0.40 + 0.08 * (1.0 + normal.y) + 0.5 * direct;
-    fragment = vec4(color.rgb * (light * depthFactor), color.a);
+    fragment = vec4(color.rgb * (gl_FrontFacing ? frontLight : backLight), color.a);
 }
 )";
 
@@ -143,6 +139,26 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
+static_assert(sizeof(Color) == 4 * sizeof(float), "vertex colours go up as four floats");
+
+// Area-weighted face normals summed at each vertex.
+std::vector<Vector3> SmoothNormals(const std::vector<Vector3>& vertices,
+                                   const std::vector<std::uint32_t>& triangles) {
+    std::vector<Vector3> normals(vertices.size(), Vector3(0.0f));
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        const Vector3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (Vector3& normal : normals) {
+        const float length = glm::length(normal);
+        normal = length > 1e-12f ? normal / length : Vector3(0.0f, 1.0f, 0.0f);
+    }
+    return normals;
+}
+
 // One drawn copy of a mesh: where it stands, its colour and its depth shading.
 struct Instance {
     glm::mat4 model{1.0f};
@@ -155,10 +171,11 @@ struct GpuMesh {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
     GLuint normalBuffer = 0;
+    GLuint colorBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     std::size_t vertexCount = 0;
-    bool hasNormals = false;
+    bool hasColors = false;
     std::uint64_t revision = ~0ull;
     std::uint64_t topology = ~0ull;
     std::weak_ptr<const Mesh> source;
@@ -166,18 +183,20 @@ struct GpuMesh {
     void Release() {
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &normalBuffer);
+        glDeleteBuffers(1, &colorBuffer);
         glDeleteBuffers(1, &indexBuffer);
         glDeleteVertexArrays(1, &vao);
-        vao = vertexBuffer = normalBuffer = indexBuffer = 0;
+        vao = vertexBuffer = normalBuffer = colorBuffer = indexBuffer = 0;
     }
 
-    // normals: one per vertex, or none (the shader then shades flat faces).
+    // normals: one per vertex, or none (computed here); colours: one per vertex, or none (white).
     void Upload(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals,
-                const std::vector<std::uint32_t>& triangles, bool dynamic) {
+                const std::vector<Color>& colors, const std::vector<std::uint32_t>& triangles, bool dynamic) {
         if (!vao) {
             glGenVertexArrays(1, &vao);
             glGenBuffers(1, &vertexBuffer);
             glGenBuffers(1, &normalBuffer);
+            glGenBuffers(1, &colorBuffer);
             glGenBuffers(1, &indexBuffer);
             glBindVertexArray(vao);
             glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -185,36 +204,50 @@ struct GpuMesh {
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
             glBindBuffer(GL_ARRAY_BUFFER, normalBuffer);
             glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+            glBindBuffer(GL_ARRAY_BUFFER, colorBuffer);
+            glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         }
         glBindVertexArray(vao);
-        const bool withNormals = normals.size() == vertices.size() && !normals.empty();
+        // A mesh without normals gets smooth ones here, as Mesh::RecalculateNormals would give it.
+        std::vector<Vector3> computed;
+        if (normals.size() != vertices.size()) computed = SmoothNormals(vertices, triangles);
+        const std::vector<Vector3>& shading = computed.empty() ? normals : computed;
+
         const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vector3));
+        const bool withColors = colors.size() == vertices.size() && !colors.empty();
         const bool sameShape = vertices.size() == vertexCount && !triangles.empty() && indexCount > 0 &&
                                static_cast<std::size_t>(indexCount) == triangles.size() &&
-                               withNormals == hasNormals;
+                               withColors == hasColors;
         const GLenum usage = dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
         if (sameShape)
             glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
         else
             glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), usage);
-        if (withNormals) {
-            glBindBuffer(GL_ARRAY_BUFFER, normalBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, normalBuffer);
+        if (sameShape)
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, shading.data());
+        else
+            glBufferData(GL_ARRAY_BUFFER, bytes, shading.data(), usage);
+        glEnableVertexAttribArray(6);
+        if (withColors) {
+            const auto colorBytes = static_cast<GLsizeiptr>(colors.size() * sizeof(Color));
+            glBindBuffer(GL_ARRAY_BUFFER, colorBuffer);
             if (sameShape)
-                glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, normals.data());
+                glBufferSubData(GL_ARRAY_BUFFER, 0, colorBytes, colors.data());
             else
-                glBufferData(GL_ARRAY_BUFFER, bytes, normals.data(), usage);
-            glEnableVertexAttribArray(6);
+                glBufferData(GL_ARRAY_BUFFER, colorBytes, colors.data(), usage);
+            glEnableVertexAttribArray(8);
         } else {
-            glDisableVertexAttribArray(6);  // the generic (0, 0, 0) is read instead
+            glDisableVertexAttribArray(8);  // the generic white is read instead
         }
         if (!sameShape) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                          static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)), triangles.data(),
                          GL_STATIC_DRAW);
         }
-        hasNormals = withNormals;
+        hasColors = withColors;
         vertexCount = vertices.size();
         indexCount = static_cast<GLsizei>(triangles.size());
     }
@@ -321,11 +354,17 @@ constexpr int quadFloats = 7;  // position, texture uv, position in the rect rou
 struct GlRenderer::State {
     GLuint solidProgram = 0;
     GLuint quadProgram = 0;
-    GLint solidViewProjection = -1, solidCamera = -1, solidLight = -1;
+    GLint solidViewProjection = -1, solidLight = -1;
     GLuint instanceBuffer = 0;
     std::size_t instanceCapacity = 0;
     std::vector<Instance> instances;
     std::vector<std::size_t> order;
+    // Copies of one geometry side by side in order, and how near the nearest of them is.
+    struct Group {
+        std::size_t first = 0, end = 0;
+        float nearest = 0.0f;
+    };
+    std::vector<Group> groups;
     GLint quadTransform = -1, quadColor = -1, quadHalfSize = -1, quadRadius = -1;
     GLuint quadVao = 0, quadBuffer = 0;
     GLuint whiteTexture = 0;
@@ -418,7 +457,8 @@ struct GlRenderer::State {
         }
         if (gpu.revision != mesh->revision() || gpu.topology != mesh->topologyRevision()) {
             if (gpu.topology != mesh->topologyRevision()) gpu.indexCount = 0;  // triangles uploaded again
-            gpu.Upload(mesh->vertices(), mesh->normals(), mesh->triangles(), mesh->isDynamic());
+            gpu.Upload(mesh->vertices(), mesh->normals(), mesh->colors(), mesh->triangles(),
+                       mesh->isDynamic());
             gpu.revision = mesh->revision();
             gpu.topology = mesh->topologyRevision();
         }
@@ -453,8 +493,9 @@ struct GlRenderer::State {
         order.clear();
         for (std::size_t i = 0; i < solids.size(); ++i) order.push_back(i);
         auto distance = [&](std::size_t i) {
-            const glm::vec4 at = solids[i].model[3];
-            return glm::length(Vector3(at) - camera);
+            const DrawList::Solid& solid = solids[i];
+            const Vector3 centre = solid.mesh ? solid.mesh->bounds().center : Vector3(0.0f);
+            return glm::length(Vector3(solid.model * glm::vec4(centre, 1.0f)) - camera);
         };
         const auto firstBlended = std::stable_partition(
             order.begin(), order.end(), [&](std::size_t i) { return solids[i].color.a >= 1.0f; });
@@ -481,32 +522,43 @@ struct GlRenderer::State {
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 
+        // The draws, nearest first, so what stands in front spares the shading of what lies behind.
         const auto opaqueCount = static_cast<std::size_t>(firstBlended - order.begin());
-        std::size_t at = 0;
-        while (at < opaqueCount) {
-            const DrawList::Solid& solid = solids[order[at]];
+        groups.clear();
+        for (std::size_t at = 0; at < opaqueCount;) {
             std::size_t end = at + 1;
-            while (end < opaqueCount && SameGeometry(solids[order[end]], solid)) ++end;
-            const auto count = static_cast<GLsizei>(end - at);
-            if (solid.shape == DrawList::Shape::Mesh) {
-                // A ground is drawn a hair nearer: where a dug hole opens onto the floor's side, which
-                // lies in the plane of the ground's own wall, the ground's wall shows.
-                const bool ground = solid.depthShade > 0.0f;
-                if (ground) {
-                    glEnable(GL_POLYGON_OFFSET_FILL);
-                    glPolygonOffset(-1.0f, -4.0f);
-                }
-                MeshFor(solid.mesh)->DrawInstances(instanceBuffer, at, count);
-                if (ground) glDisable(GL_POLYGON_OFFSET_FILL);
-            } else {
-                // Their back faces are never seen: culled, a floor box costs its top face only. Content
-                // meshes are drawn whole, whatever their winding.
-                glEnable(GL_CULL_FACE);
-                Primitive(solid.shape).DrawInstances(instanceBuffer, at, count);
-                glDisable(GL_CULL_FACE);
-            }
+            while (end < opaqueCount && SameGeometry(solids[order[end]], solids[order[at]])) ++end;
+            groups.push_back({at, end, distance(order[at])});
             at = end;
         }
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+        // Back faces are never seen and are culled (a floor box costs its top face only), except on a
+        // ground: through a dug hole its walls are seen from inside.
+        glEnable(GL_CULL_FACE);
+        for (const Group& group : groups) {
+            const DrawList::Solid& solid = solids[order[group.first]];
+            const auto count = static_cast<GLsizei>(group.end - group.first);
+            if (solid.shape != DrawList::Shape::Mesh) {
+                Primitive(solid.shape).DrawInstances(instanceBuffer, group.first, count);
+                continue;
+            }
+            // A ground is also drawn a hair nearer: where a dug hole opens onto the floor's side, which
+            // lies in the plane of the ground's own wall, the ground's wall shows.
+            const bool ground = solid.depthShade > 0.0f;
+            if (ground) {
+                glDisable(GL_CULL_FACE);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-1.0f, -4.0f);
+            }
+            MeshFor(solid.mesh)->DrawInstances(instanceBuffer, group.first, count);
+            if (ground) {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+                glEnable(GL_CULL_FACE);
+            }
+        }
+        glDisable(GL_CULL_FACE);
+        std::size_t at = opaqueCount;
         if (at == order.size()) return;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -680,7 +732,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
     s->quadProgram = Link(quadVertexShader, quadFragmentShader);
     if (!s->solidProgram || !s->quadProgram) return nullptr;
     s->solidViewProjection = glGetUniformLocation(s->solidProgram, "viewProjection");
-    s->solidCamera = glGetUniformLocation(s->solidProgram, "cameraPosition");
     s->solidLight = glGetUniformLocation(s->solidProgram, "lightDirection");
     s->quadTransform = glGetUniformLocation(s->quadProgram, "transform");
     s->quadColor = glGetUniformLocation(s->quadProgram, "color");
@@ -710,7 +761,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
 
     auto upload = [](GpuMesh& gpu, PrimitiveGeometry geometry) {
         WindOutwards(geometry);
-        gpu.Upload(geometry.vertices, geometry.normals, geometry.triangles, false);
+        gpu.Upload(geometry.vertices, geometry.normals, {}, geometry.triangles, false);
     };
     PrimitiveGeometry cube, sphere, capsule;
     BuildCube(cube);
@@ -739,9 +790,8 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glUseProgram(s.solidProgram);
-        glVertexAttrib3f(6, 0.0f, 0.0f, 0.0f);  // the normal of meshes without normals
+        glVertexAttrib4f(8, 1.0f, 1.0f, 1.0f, 1.0f);  // the colour of meshes without colours
         glUniformMatrix4fv(s.solidViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform3f(s.solidCamera, list.cameraPosition.x, list.cameraPosition.y, list.cameraPosition.z);
         s.camera = list.cameraPosition;
         // The view keeps the camera's axes: its rows are the camera's right and up in the world.
         s.cameraRight = glm::normalize(Vector3(list.view[0][0], list.view[1][0], list.view[2][0]));

@@ -10,12 +10,20 @@
 #include "content/autoplay/PlaySession.h"
 #include "content/shapes/Palette.h"
 #include "game/gameplay/collectables/Junk.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/window/DrawList.h"
 #include "support/ItemScene.h"
 
 namespace {
+
+// The colour a solid shows where its first vertex lies: its renderer's times its mesh's own, if any.
+Color Shown(const DrawList::Solid& solid) {
+    if (!solid.mesh || solid.mesh->colors().empty()) return solid.color;
+    const Color own = solid.mesh->colors().front();
+    return {solid.color.r * own.r, solid.color.g * own.g, solid.color.b * own.b, solid.color.a};
+}
 
 int Primitives(const DrawList& list) {
     int count = 0;
@@ -47,7 +55,7 @@ TEST(Looks, ItemsShowTheirShapesNotTheirColliders) {
         const DrawList list = DrawList::Collect(100, 100);
         EXPECT_EQ(Primitives(list), 0);
         ASSERT_FALSE(list.solids.empty());
-        EXPECT_EQ(list.solids[0].color, c.colour);
+        EXPECT_EQ(Shown(list.solids[0]), c.colour);
         scene.pools->Despawn(c.kind, item.gameObject());
         scene.engine.Step();
     }
@@ -60,9 +68,9 @@ TEST(Looks, ItemsShowTheirShapesNotTheirColliders) {
     scene.engine.Step();
     std::set<std::string> colours;
     for (const DrawList::Solid& solid : DrawList::Collect(100, 100).solids) {
-        if (solid.color == Palette::tire) colours.insert("tire");
-        if (solid.color == Palette::cogWheel) colours.insert("rim");
-        if (solid.color == Palette::ItemMaterial(MaterialID::GoldIngot)) colours.insert("gold");
+        if (Shown(solid) == Palette::tire) colours.insert("tire");
+        if (Shown(solid) == Palette::cogWheel) colours.insert("rim");
+        if (Shown(solid) == Palette::ItemMaterial(MaterialID::GoldIngot)) colours.insert("gold");
     }
     EXPECT_EQ(colours, (std::set<std::string>{"gold", "rim", "tire"}));
 }
@@ -94,7 +102,8 @@ TEST(Looks, TheGameSceneWearsItsContentsLooks) {
         EXPECT_GE(grounds, 2);
         std::set<std::string> names;
         for (const DrawList::Element& element : list.elements)
-            if (element.worldSpace && element.kind == DrawList::Element::Kind::Text) names.insert(element.text);
+            if (element.worldSpace && element.kind == DrawList::Element::Kind::Text)
+                names.insert(element.text);
         EXPECT_TRUE(names.count("SIFTING")) << "no name over the sifting building";
         EXPECT_TRUE(names.count("SALES")) << "no name over the sales building";
     }
