@@ -10,6 +10,7 @@
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/sdk/SdkSettingsFile.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ void PrintMinute(int minute, const PlaySession& session, std::vector<double> fra
 void PrintPlayUsage() {
     std::fprintf(stderr,
                  "usage: digsite play [--minutes N] [--autoplay] [--data-dir DIR] [--content-dir DIR]\n"
-                 "                    [--window] [--screenshot FILE [--screenshot-every SECONDS]]\n");
+                 "                    [--window] [--screenshot FILE [--screenshot-every SECONDS]]\n"
+                 "                    [--sdk-settings FILE]\n");
 }
 
 bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, bool& help) {
@@ -78,6 +80,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
             options.dataDir = argv[++i];
         } else if (arg == "--content-dir" && i + 1 < argc) {
             options.contentDir = argv[++i];
+        } else if (arg == "--sdk-settings" && i + 1 < argc) {
+            options.sdkSettingsFile = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             help = true;
             return true;
@@ -98,6 +102,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     settings.dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
     settings.contentDir = options.contentDir;
     settings.autoplay = options.autoplay;
+    settings.sdkSettingsFile = SdkSettingsFile::ChoosePath(options.sdkSettingsFile);
     PlaySession session(settings);
     if (!session.Start()) {
         std::fprintf(stderr, "digsite play: %s\n", session.error().c_str());
@@ -146,6 +151,8 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     std::printf("summary: level %d -> %d, money %d -> %d (earned %d), truck sales %d, ingots sold %d\n",
                 start.levelCounter, end.levelCounter, start.money, end.money, stats.moneyEarned(),
                 stats.truckSales(), stats.ingotsSold());
+    std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n", stats.gatesOpened(),
+                stats.buildingsUnlocked(), stats.junkFedToShredder());
     if (stats.firstSaleSeconds() >= 0.0)
         std::printf("summary: first truck sale at %.0f s\n", stats.firstSaleSeconds());
     if (stats.firstLevelChangeSeconds() >= 0.0)

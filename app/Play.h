@@ -5,12 +5,13 @@ class Engine;
 
 // `digsite play`: the game on a fixed 60 fps step for a given game time, as fast as the machine allows.
 struct PlayOptions {
-    double minutes = 5.0;        // game minutes to run; 0 or less: until the observer stops the run
-    bool autoplay = false;       // the autoplay driver plays; without it nothing touches the screen
-    std::string dataDir;         // the save's folder; empty: the per-user default
-    std::string contentDir;      // the tuning's folder; empty: the source tree's content/data
-    bool window = false;         // draw in a window (app/WindowPlay.h)
-    std::string screenshotPath;  // with a window: write the last frame of --minutes as a PNG and stop
+    double minutes = 5.0;         // game minutes to run; 0 or less: until the observer stops the run
+    bool autoplay = false;        // the autoplay driver plays; without it nothing touches the screen
+    std::string dataDir;          // the save's folder; empty: the per-user default
+    std::string contentDir;       // the tuning's folder; empty: the source tree's content/data
+    std::string sdkSettingsFile;  // --sdk-settings: the SDK's real settings; empty: $DIGSITE_SDK_SETTINGS
+    bool window = false;          // draw in a window (app/WindowPlay.h)
+    std::string screenshotPath;   // with a window: write the last frame of --minutes as a PNG and stop
     // With screenshotPath: also a frame every this many game seconds, as <stem>-1<ext>, <stem>-2<ext>...
     double screenshotEverySeconds = 0.0;
 };

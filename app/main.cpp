@@ -13,6 +13,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/sdk/SdkSettingsFile.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -26,7 +27,7 @@ constexpr double frameStep = 1.0 / 60.0;
 constexpr int maxStartFrames = 60 * 30;
 
 void PrintUsage() {
-    std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR]\n");
+    std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR] [--sdk-settings FILE]\n");
     PrintPlayUsage();
 }
 
@@ -64,12 +65,15 @@ int main(int argc, char** argv) {
     }
     std::string dataDir = DefaultDataDirectory();
     std::filesystem::path contentDir = GameTuning::DefaultDirectory();
+    std::string sdkSettings;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--data-dir" && i + 1 < argc) {
             dataDir = argv[++i];
         } else if (arg == "--content-dir" && i + 1 < argc) {
             contentDir = argv[++i];
+        } else if (arg == "--sdk-settings" && i + 1 < argc) {
+            sdkSettings = argv[++i];
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage();
             return 0;
@@ -82,6 +86,8 @@ int main(int argc, char** argv) {
 
     // No start with half-read tuning: Load logged which file and field is wrong.
     if (!GameTuning::Load(contentDir)) return 1;
+    // A bad SDK settings file is logged and the placeholders are used: the game still starts.
+    SdkSettingsFile::Load(SdkSettingsFile::ChoosePath(sdkSettings));
 
     std::error_code error;
     std::filesystem::create_directories(dataDir, error);

@@ -5,10 +5,15 @@
 #include <limits>
 
 #include "content/autoplay/PlayStatistics.h"
+#include "content/autoplay/ShredderTargets.h"
 #include "content/autoplay/TownTargets.h"
+#include "content/autoplay/UnlockTargets.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
+#include "game/flow/RewardedMoneyPile.h"
+#include "game/flow/gates/GateLockController.h"
+#include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
@@ -16,7 +21,9 @@
 #include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
 #include "game/gameplay/player/PlayerDigController.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/town/buildings/BuildingUnlockController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -71,6 +78,16 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "collect money";
         case Task::Leave:
             return "leave";
+        case Task::DropJunk:
+            return "drop junk";
+        case Task::CollectThrownMoney:
+            return "collect thrown money";
+        case Task::OpenGate:
+            return "open gate";
+        case Task::UnlockBuilding:
+            return "unlock building";
+        case Task::VisitMoneyPile:
+            return "visit money pile";
     }
     return "?";
 }
@@ -111,6 +128,10 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
     if (!target) {
         Lift(input);
         if (currentTask != Task::Wait) StartTask(Task::Wait);
+        return;
+    }
+    if (WalkThroughGate(input, *target, deltaTime)) {
+        lastItemCount = CountOf(stack);
         return;
     }
     const float tolerance = currentTask == Task::Dig ? arriveDistance : areaArriveDistance;
@@ -173,8 +194,15 @@ AutoplayDriver::Spot* AutoplayDriver::NearestSpot(Vector3 from) {
         return FlatDistance(spots[static_cast<std::size_t>(a)].position, from) <
                FlatDistance(spots[static_cast<std::size_t>(b)].position, from);
     });
+    // A gate opened for its ground: that ground first.
+    if (UnlockTargets::Lock() && !UnlockTargets::IsGateLocked())
+        std::stable_partition(order.begin(), order.end(), [&](int i) {
+            return UnlockTargets::IsBehindGate(spots[static_cast<std::size_t>(i)].position);
+        });
     for (int i : order) {
         Spot& spot = spots[static_cast<std::size_t>(i)];
+        // Behind a locked gate: not reachable yet, but not dug either.
+        if (UnlockTargets::IsGateLocked() && UnlockTargets::IsBehindGate(spot.position)) continue;
         if (CanStillDig(spot)) {
             spotIndex = i;
             return &spot;
@@ -195,6 +223,8 @@ void AutoplayDriver::StartTask(Task task) {
     unchangedSeconds = 0.0f;
     lowestFeet = std::numeric_limits<float>::max();
     detourSeconds = 0.0f;
+    lastWaypoint.reset();
+    if (const SaveManager* save = SaveManager::Instance.Get()) lastMoney = save->GetCurrentCurrencyAmount();
     bestDistance = std::numeric_limits<float>::max();
     arrived = false;
 }
@@ -208,6 +238,7 @@ void AutoplayDriver::ChooseTask(const CollectableStack* stack) {
     const bool digSpot = NearestSpot(player->transform().position()) != nullptr;
 
     if (canSell && TownTargets::MoneyPileCount() > 0) return StartTask(Task::CollectMoney);
+    if (ChooseSideTask(stack, digSpot)) return;
     if (canSell && hasIngots && (full || TownTargets::IsTruckWaitingForSale())) return StartTask(Task::Sell);
     if (hasDirt && canSell && !canSift && TownTargets::SaleAccepts(CollectableItemType::Dirt) &&
         (full || !digSpot))
@@ -233,6 +264,7 @@ bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
         if (CountOf(stack) != lastItemCount) unchangedSeconds = 0.0f;
         if (unchangedSeconds > giveUpSeconds) return true;
     }
+    if (const std::optional<bool> sideDone = IsSideTaskDone(stack)) return *sideDone;
     switch (currentTask) {
         case Task::Wait:
             return true;
@@ -259,6 +291,8 @@ bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
             return TownTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f;
         case Task::Leave:
             return false;  // the level change itself ends it
+        default:
+            break;
     }
     return true;
 }
@@ -281,6 +315,8 @@ std::optional<Vector3> AutoplayDriver::TargetOf(Task task) const {
             return TownTargets::SalePoint();
         case Task::Leave:
             return TransitionPoint();
+        default:
+            return SideTargetOf(task);
     }
     return std::nullopt;
 }
@@ -415,4 +451,124 @@ float AutoplayDriver::JoystickRadius() const {
     // Past the rim the joystick's centre is dragged along, which is harmless: the direction stays.
     const float radius = joystick ? joystick->joystickMaxDistance : 100.0f * Screen::height() / 1080.0f;
     return std::max(radius, 1.0f);
+}
+
+bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot) {
+    if (UnlockTargets::CanPayGate()) {
+        StartTask(Task::OpenGate);
+        return true;
+    }
+    if (BuildingUnlockController* spot = UnlockTargets::AffordableSpot()) {
+        unlockingSpot = spot->gameObject();
+        StartTask(Task::UnlockBuilding);
+        return true;
+    }
+    // Money is stacked like the rest: with a full stack the magnet passes it over.
+    if (ShredderTargets::MoneyPoint() && ShredderTargets::CollectableThrownMoneyCount() > 0 &&
+        !IsFull(stack)) {
+        StartTask(Task::CollectThrownMoney);
+        return true;
+    }
+    const int junk = ShredderTargets::PlayerJunk();
+    if (ShredderTargets::DropPoint() && junk > 0 && !ShredderTargets::IsFull() &&
+        (junk >= ShredderTargets::BatchSize() || !digSpot)) {
+        StartTask(Task::DropJunk);
+        return true;
+    }
+    DigForTreasureLevel* current = level.Get();
+    if (current && visitedMoneyPileLevel.Get() != &current->gameObject() &&
+        UnlockTargets::OfferedMoneyPile()) {
+        visitedMoneyPileLevel = current->gameObject();
+        StartTask(Task::VisitMoneyPile);
+        return true;
+    }
+    return false;
+}
+
+std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack) {
+    const SaveManager* save = SaveManager::Instance.Get();
+    const int money = save ? save->GetCurrentCurrencyAmount() : 0;
+    const bool paid = money != lastMoney;
+    lastMoney = money;
+    // Paying is progress, though the stack stays as it is.
+    if (paid && (currentTask == Task::OpenGate || currentTask == Task::UnlockBuilding)) {
+        standSeconds = 0.0f;
+        unchangedSeconds = 0.0f;
+    }
+    switch (currentTask) {
+        case Task::OpenGate: {
+            const int keys = save ? save->GetGateKeyAmount() : 0;
+            if (!UnlockTargets::IsGateLocked() || !UnlockTargets::GateLockPoint()) return true;
+            // Everything owed is on its way once nothing more is held to pay with.
+            return arrived && standSeconds > payTimeout && keys == 0;
+        }
+        case Task::UnlockBuilding: {
+            const auto* spot =
+                unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
+            return !spot || spot->IsBuildingUnlocked() || !UnlockTargets::SpotPoint(*spot) ||
+                   (arrived && standSeconds > payTimeout);
+        }
+        case Task::CollectThrownMoney:
+            return IsFull(stack) || (ShredderTargets::CollectableThrownMoneyCount() == 0 && arrived);
+        case Task::DropJunk:
+            if (ShredderTargets::PlayerJunk() == 0 || ShredderTargets::IsFull()) return true;
+            return arrived && standSeconds > dropTimeout;
+        case Task::VisitMoneyPile:
+            if (arrived && standSeconds > 0.5f) {
+                PressMoneyPileOffer();
+                return true;
+            }
+            return !UnlockTargets::OfferedMoneyPile();
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
+    switch (task) {
+        case Task::DropJunk:
+            return ShredderTargets::DropPoint();
+        case Task::CollectThrownMoney:
+            return ShredderTargets::MoneyPoint();
+        case Task::OpenGate:
+            return UnlockTargets::GateLockPoint();
+        case Task::UnlockBuilding: {
+            const auto* spot =
+                unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
+            return spot ? UnlockTargets::SpotPoint(*spot) : std::nullopt;
+        }
+        case Task::VisitMoneyPile: {
+            const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
+            if (!pile) return std::nullopt;
+            return pile->transform().position();
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+bool AutoplayDriver::WalkThroughGate(InputSystem& input, Vector3 target, float deltaTime) {
+    const Vector3 waypoint = UnlockTargets::RouteThroughGate(player->transform().position(), target);
+    if (waypoint == target) {
+        if (lastWaypoint) bestDistance = std::numeric_limits<float>::max();
+        lastWaypoint.reset();
+        return false;
+    }
+    if (!lastWaypoint || *lastWaypoint != waypoint) {
+        lastWaypoint = waypoint;
+        bestDistance = std::numeric_limits<float>::max();
+        noProgressSeconds = 0.0f;
+    }
+    WalkTo(input, waypoint, arriveDistance, deltaTime);
+    arrived = false;  // a leg of the way, not the task's place
+    standSeconds = 0.0f;
+    return true;
+}
+
+void AutoplayDriver::PressMoneyPileOffer() {
+    UIManager* ui = UIManager::Instance.Get();
+    RewardedMoneyPilePanel* panel = ui ? ui->rewardedMoneyPilePanel.Get() : nullptr;
+    // The offer runs a rewarded advertisement; a player taps it and takes what comes.
+    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton)
+        panel->getMoneyButton->Click();
 }

@@ -19,15 +19,32 @@ class GameObject;
 // is full (or the spot reaches the bottom and the next one is chosen), carry the dirt to the sifting
 // tank, take the ingots from its output, load them onto the truck, stand at the sale area to collect the
 // money when the truck is back, and once every ground of the level is dug out and nothing is left to
-// carry, walk through the level's transition point. Buildings that are not there (not revealed, not
-// built yet) are simply left out of the round. Whenever the game holds the character (a level change,
-// a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
-// proceed.
+// carry, walk through the level's transition point. Beside the round: junk goes to the shredder once
+// a batch is held (or nothing is left to dig) and its thrown money is picked up; the level's gate is
+// opened as soon as the keys or the money it still needs are held, after which its fenced ground is dug
+// too (the way in and out leads through the opening); a shown unlock spot is paid once the money covers
+// its remaining price; the level's money pile is visited once and its offer tried. Buildings that are not
+// there (not revealed, not built yet) are simply left out of the round. Whenever the game holds the character
+// (a level change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered
+// with proceed.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
 public:
-    enum class Task { Wait, Dig, DropDirt, TakeIngots, Sell, CollectMoney, Leave };
+    enum class Task {
+        Wait,
+        Dig,
+        DropDirt,
+        TakeIngots,
+        Sell,
+        CollectMoney,
+        Leave,
+        DropJunk,
+        CollectThrownMoney,
+        OpenGate,
+        UnlockBuilding,
+        VisitMoneyPile,
+    };
 
     static constexpr float arriveDistance = 0.3f;      // metres: close enough to a dig spot
     static constexpr float areaArriveDistance = 0.6f;  // metres from a building area's centre
@@ -37,6 +54,7 @@ public:
     static constexpr float ingotWaitSeconds = 2.0f;    // at the output with nothing coming: move on
     static constexpr float giveUpSeconds = 20.0f;      // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;       // digging without the ground giving way: next spot
+    static constexpr float payTimeout = 8.0f;          // at a lock or spot with nothing paid: move on
 
     AutoplayDriver();
 
@@ -60,7 +78,14 @@ private:
 
     void RefreshLevel();
     void ChooseTask(const CollectableStack* stack);
+    // The tasks beside the round (shredder, gate, unlock spots, money pile); false when none is due.
+    bool ChooseSideTask(const CollectableStack* stack, bool digSpot);
     bool IsTaskDone(const CollectableStack* stack);
+    std::optional<bool> IsSideTaskDone(const CollectableStack* stack);
+    std::optional<Vector3> SideTargetOf(Task task) const;
+    // Walks the leg through the gate's opening when the way to target needs it; true while it does.
+    bool WalkThroughGate(InputSystem& input, Vector3 target, float deltaTime);
+    void PressMoneyPileOffer();
     Spot* NearestSpot(Vector3 from);
     bool CanStillDig(const Spot& spot) const;
     std::optional<Vector3> TargetOf(Task task) const;
@@ -93,7 +118,11 @@ private:
     Vector2 detourOffset{0.0f, 0.0f};
     float bestDistance = 0.0f;
     int lastItemCount = 0;
+    int lastMoney = 0;  // paying counts as progress at a lock or spot
     bool arrived = false;
+    Ref<GameObject> unlockingSpot;          // the spot UnlockBuilding pays
+    Ref<GameObject> visitedMoneyPileLevel;  // the level whose pile was visited
+    std::optional<Vector3> lastWaypoint;
 
     bool fingerDown = false;
     int framesSincePress = 0;

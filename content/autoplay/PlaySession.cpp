@@ -10,6 +10,7 @@
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/sdk/SdkSettingsFile.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "platform/engine/Application.h"
@@ -55,6 +56,8 @@ bool PlaySession::Start() {
         if (!store) return Fail("cannot open the store " + storeFile);
     }
     existed = store->HasKey(SaveManager::saveKey);
+    // A bad file is logged and the placeholders are used: the game still starts.
+    SdkSettingsFile::Load(settings.sdkSettingsFile);
 
     engine_ = std::make_unique<Engine>();
     KeyValueStore::SetCurrent(store.get());

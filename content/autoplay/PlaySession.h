@@ -18,6 +18,8 @@ struct PlaySessionSettings {
     std::filesystem::path contentDir;  // the tuning files; empty: the source tree's content/data
     bool autoplay = false;
     bool inMemoryStore = false;  // no store file (benchmarks): every run starts from a fresh save
+    // The SDK's settings file outside the repository (SdkSettingsFile); empty: the content's placeholders.
+    std::string sdkSettingsFile;
 };
 
 // One run of the whole game on a fixed 60 fps step, for the `digsite play` host, the tests and the

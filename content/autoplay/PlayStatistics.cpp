@@ -1,5 +1,7 @@
 #include "content/autoplay/PlayStatistics.h"
 
+#include <algorithm>
+
 #include "game/flow/GameManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
@@ -9,6 +11,7 @@
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/TownController.h"
 #include "game/town/buildings/Building.h"
+#include "game/town/buildings/BuildingUnlockController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -16,7 +19,9 @@ PlayStatistics::PlayStatistics()
     : truckConnection(
           EventManager::Get<SalesTruckStartToMove>().Connect(this, &PlayStatistics::OnSalesTruckStartToMove)),
       levelConnection(EventManager::Get<LevelTransitionCompleted>().Connect(
-          this, &PlayStatistics::OnLevelTransitionCompleted)) {}
+          this, &PlayStatistics::OnLevelTransitionCompleted)),
+      gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
+      junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)) {}
 
 void PlayStatistics::Sample() {
     const SaveManager* save = SaveManager::Instance.Get();
@@ -24,6 +29,36 @@ void PlayStatistics::Sample() {
     const int money = save->GetCurrentCurrencyAmount();
     if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
     lastMoney = money;
+    SampleUnlockSpots();
+}
+
+void PlayStatistics::SampleUnlockSpots() {
+    // A spot restored as bought never shows locked, so only purchases made in this run count.
+    std::erase_if(lockedSpots, [this](const Ref<GameObject>& spot) {
+        if (!spot) return true;
+        const auto* controller = spot->GetComponent<BuildingUnlockController>();
+        if (!controller || !controller->IsBuildingUnlocked()) return false;
+        ++buildingsUnlockedCount;
+        return true;
+    });
+    TownController* town = TownController::Instance.Get();
+    if (!town) return;
+    if (sampledTown.Get() != town) {
+        sampledTown = town;
+        townSpots.clear();
+        for (BuildingUnlockController* spot :
+             town->gameObject().GetComponentsInChildren<BuildingUnlockController>(true))
+            townSpots.emplace_back(spot);
+    }
+    for (const Ref<BuildingUnlockController>& ref : townSpots) {
+        BuildingUnlockController* spot = ref.Get();
+        if (!spot) continue;
+        const GameObject* visuals = spot->visualsHolder.Get();
+        if (spot->IsBuildingUnlocked() || !visuals || !visuals->activeInHierarchy()) continue;
+        const Ref<GameObject> object(spot->gameObject());
+        if (std::find(lockedSpots.begin(), lockedSpots.end(), object) == lockedSpots.end())
+            lockedSpots.push_back(object);
+    }
 }
 
 void PlayStatistics::Freeze() {

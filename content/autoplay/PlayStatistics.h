@@ -1,10 +1,14 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "game/framework/events/ScopedConnection.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "platform/engine/Ref.h"
 
+class BuildingUnlockController;
 class GameObject;
+class TownController;
 
 // What one moment of play looks like from outside: the saved progress and the player's stack.
 struct PlaySnapshot {
@@ -16,8 +20,9 @@ struct PlaySnapshot {
 };
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
-// ingots they carried, the money that came in (spending is not subtracted) and the level changes. It
-// listens to the game's events and samples the money once per frame (Sample).
+// ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
+// opened, the buildings bought at unlock spots and the junk fed to the shredder. It listens to the game's events and
+// samples the money and the unlock spots once per frame (Sample).
 class PlayStatistics {
 public:
     PlayStatistics();
@@ -33,6 +38,10 @@ public:
     int ingotsSold() const { return ingotsSoldCount; }
     int moneyEarned() const { return moneyEarnedAmount; }
     int levelChanges() const { return levelChangeCount; }
+    int gatesOpened() const { return gatesOpenedCount; }
+    // Unlock spots paid in this run (a building restored from the save is not counted).
+    int buildingsUnlocked() const { return buildingsUnlockedCount; }
+    int junkFedToShredder() const { return junkFedCount; }  // junk the shredder took from the player
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -45,15 +54,26 @@ public:
 private:
     void OnSalesTruckStartToMove();
     void OnLevelTransitionCompleted();
+    void OnGateUnlocked() { ++gatesOpenedCount; }
+    void OnJunkRemoved() { ++junkFedCount; }
+    void SampleUnlockSpots();
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
     int moneyEarnedAmount = 0;
     int levelChangeCount = 0;
+    int gatesOpenedCount = 0;
+    int buildingsUnlockedCount = 0;
+    int junkFedCount = 0;
+    std::vector<Ref<GameObject>> lockedSpots;  // shown and still locked when last sampled
+    Ref<TownController> sampledTown;
+    std::vector<Ref<BuildingUnlockController>> townSpots;  // the sampled town's, found once
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
     std::optional<PlaySnapshot> frozen;
     ScopedConnection truckConnection;
     ScopedConnection levelConnection;
+    ScopedConnection gateConnection;
+    ScopedConnection junkConnection;
 };

@@ -5,6 +5,7 @@
 
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
+#include "content/levels/LevelGates.h"
 #include "content/player/PlayerBuilder.h"
 #include "content/shapes/Palette.h"
 #include "content/shapes/ShapeBuilder.h"
@@ -107,6 +108,7 @@ std::vector<DigSiteLevel> MakeLevels() {
                        {Types::Junk, 2, {0.0f, 1.0f}, 0.6f, 1},
                        {Types::GateKey, 2, {-1.0f, 0.5f}, 0.6f, 1},
                        {Types::Money, 1, {1.0f, 1.0f}, 0.5f, 120}}});
+    LevelGates::AddGatedAreas(levels);
     return levels;
 }
 
@@ -128,31 +130,34 @@ GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, fl
     return floor;
 }
 
-// The walkable floor of the level with openings where the grounds lie (all grounds share the band's
-// z range), so the probe meets the dug surface and not a floor over it.
+// The walkable floor of the level with openings where the grounds lie, so the probe meets the dug
+// surface and not a floor over it: strips across the level between the grounds' near and far edges,
+// each cut where a ground spans the whole strip.
 void BuildFloor(Transform& parent, const std::vector<DigSiteGround>& grounds) {
     using L = DigSiteLevels;
-    if (grounds.empty()) {
-        FloorPiece(parent, -L::floorHalfWidth, L::floorHalfWidth, L::floorNearZ, L::floorFarZ);
-        return;
-    }
-    float bandMin = grounds.front().centre.z - grounds.front().halfExtent;
-    float bandMax = grounds.front().centre.z + grounds.front().halfExtent;
-    std::vector<std::pair<float, float>> openings;
+    std::vector<float> edges{L::floorNearZ, L::floorFarZ};
     for (const DigSiteGround& ground : grounds) {
-        bandMin = std::min(bandMin, ground.centre.z - ground.halfExtent);
-        bandMax = std::max(bandMax, ground.centre.z + ground.halfExtent);
-        openings.emplace_back(ground.centre.x - ground.halfExtent, ground.centre.x + ground.halfExtent);
+        edges.push_back(std::clamp(ground.centre.z - ground.halfExtent, L::floorNearZ, L::floorFarZ));
+        edges.push_back(std::clamp(ground.centre.z + ground.halfExtent, L::floorNearZ, L::floorFarZ));
     }
-    std::sort(openings.begin(), openings.end());
-    FloorPiece(parent, -L::floorHalfWidth, L::floorHalfWidth, L::floorNearZ, bandMin);
-    FloorPiece(parent, -L::floorHalfWidth, L::floorHalfWidth, bandMax, L::floorFarZ);
-    float x = -L::floorHalfWidth;
-    for (const auto& [from, to] : openings) {
-        if (from > x) FloorPiece(parent, x, from, bandMin, bandMax);
-        x = std::max(x, to);
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        const float minZ = edges[i];
+        const float maxZ = edges[i + 1];
+        std::vector<std::pair<float, float>> openings;
+        for (const DigSiteGround& ground : grounds)
+            if (ground.centre.z - ground.halfExtent <= minZ && ground.centre.z + ground.halfExtent >= maxZ)
+                openings.emplace_back(ground.centre.x - ground.halfExtent,
+                                      ground.centre.x + ground.halfExtent);
+        std::sort(openings.begin(), openings.end());
+        float x = -L::floorHalfWidth;
+        for (const auto& [from, to] : openings) {
+            if (from > x) FloorPiece(parent, x, from, minZ, maxZ);
+            x = std::max(x, to);
+        }
+        if (x < L::floorHalfWidth) FloorPiece(parent, x, L::floorHalfWidth, minZ, maxZ);
     }
-    if (x < L::floorHalfWidth) FloorPiece(parent, x, L::floorHalfWidth, bandMin, bandMax);
 }
 
 // A box of the given size standing on local height 0, drawn without a collider (nothing to walk on).
@@ -286,7 +291,8 @@ std::string DigSiteLevels::BuriedItemGuid(int levelID, int index) {
 }
 
 Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
-    return Template("Level" + std::to_string(level.levelID) + gateMode, [level](GameObject& root) {
+    const bool keyGate = std::string_view(gateMode) == "Key";
+    return Template("Level" + std::to_string(level.levelID) + gateMode, [level, keyGate](GameObject& root) {
         SaveStateController& scope = root.AddComponent<SaveStateController>();
         // Loose items of the level are saved in its scope and spawned from their pools when it loads.
         scope.objectSpawnInfos = ItemTemplates::SpawnInfos();
@@ -313,6 +319,8 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
                 item.GetComponent<CollectableItem>()->collectableItemData.value = buried.value;
             prePlaced.emplace_back(PrePlaced(item, BuriedItemGuid(level.levelID, static_cast<int>(i))));
         }
+        if (Ref<SavableObject> gate = LevelGates::BuildGate(root, level, keyGate)) prePlaced.push_back(gate);
+        LevelGates::BuildMoneyPile(root);
         scope.prePlacedSavableObjects = std::move(prePlaced);
 
         GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());

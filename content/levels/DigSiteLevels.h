@@ -16,6 +16,7 @@ struct DigSiteGround {
     int hardness = 0;         // a dig changes the ground only with a dig power above this
     float depth = 1.0f;       // metres down to the bottom
     Color colour{0.55f, 0.4f, 0.25f, 1.0f};
+    bool behindGate = false;  // in the level's fenced area (LevelGates)
 };
 
 // An item lying under a ground until digging uncovers it.
@@ -41,7 +42,9 @@ struct DigSiteLevel {
 // stable per level and item, so a restart finds them again), and the transition point at its far end.
 //
 // Layout in the level's space: the player comes in from the town at -z; the grounds lie in a band around
-// z = groundBandZ, the transition point at z = transitionPointZ.
+// z = groundBandZ, the transition point at z = transitionPointZ. A level with a gate has one more ground
+// in a fenced area behind the band, beside the transition point (LevelGates), and every level has its
+// rewarded money pile near the entrance.
 class DigSiteLevels {
 public:
     DigSiteLevels() = delete;
@@ -56,7 +59,8 @@ public:
     // The levels in their configured order (at least five).
     static const std::vector<DigSiteLevel>& All();
     static std::vector<LevelOrderIndex> Order();
-    // gateMode names the template ("Money" or "Key"); the gates themselves come with their own content.
+    // gateMode names the template and the variant of its gate: "Key" gates open with keys, any other
+    // with money.
     static Template Build(const DigSiteLevel& level, const char* gateMode);
     // The guid of a buried item's record: stable across runs and builds as long as the content is.
     static std::string BuriedItemGuid(int levelID, int index);

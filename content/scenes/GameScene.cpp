@@ -7,6 +7,8 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/scenes/NavigationSurface.h"
+#include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
 #include "content/shapes/Palette.h"
 #include "content/shapes/UiLook.h"
@@ -177,6 +179,7 @@ void CreateUserInterface() {
 
     auto& game = AddPanel<GamePanel>(canvas, "GamePanel", Panel::Type::Game);
     BuildHud(game);
+    AddJunkFullWarning(game);
 
     auto& approval = AddPanel<LevelChangeApprovalPanel>(canvas, "LevelChangeApprovalPanel",
                                                         Panel::Type::LevelChangeApprovalPanel, true);
@@ -194,6 +197,7 @@ void CreateUserInterface() {
     ui.levelChangeApprovalPanel = &approval;
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
+    AddTownAndLevelPanels(canvas, ui);
 }
 
 }  // namespace
@@ -230,6 +234,7 @@ void RegisterGameScene() {
         GameObject::Create("DigPowerWarningController")
             .AddComponent<DiggableGroundDigPowerWarningController>();
 
+        CreateNavigationSurface();
         TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
         towns.townWithoutWorker = TownTemplates::TownWithoutWorker();
         towns.townWithWorker = TownTemplates::TownWithWorker();

@@ -2,6 +2,7 @@
 
 inline constexpr int startSceneBuildIndex = 0;
 
-// Registers the start-up scene: it makes the vendor stand-ins current and loads the loading scene at
-// once (the SDK's own start-up will sit here).
+// Registers the start-up scene and adds the SDK's build resources (SdkResources): the scene makes the
+// vendor stand-ins current, starts the legacy SDK (its facade, base singleton and start-up object) and
+// loads the loading scene at once.
 void RegisterStartScene();

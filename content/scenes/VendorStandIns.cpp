@@ -3,14 +3,19 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/sdk/legacy/QuarnSdkFixedConsent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/vendors/StandInSettings.h"
+#include "platform/vendors/admediation/AdMediationStandIn.h"
+#include "platform/vendors/advertisingid/AdvertisingIdStandIn.h"
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
+#include "platform/vendors/attribution/AttributionStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsStandIn.h"
+#include "platform/vendors/storerating/StoreRatingOpenerStandIn.h"
 
 namespace {
 Ref<VendorStandIns> live;
@@ -21,7 +26,12 @@ VendorStandIns::VendorStandIns()
       appRemoteConfig(std::make_unique<AppAnalyticsRemoteConfigStandIn>()),
       gameRemoteConfig(std::make_unique<GameAnalyticsRemoteConfigStandIn>()),
       appAnalytics(std::make_unique<AppAnalyticsStandIn>()),
-      gameAnalytics(std::make_unique<GameAnalyticsStandIn>()) {}
+      gameAnalytics(std::make_unique<GameAnalyticsStandIn>()),
+      mediation(std::make_unique<AdMediationStandIn>()),
+      attributionService(std::make_unique<AttributionStandIn>()),
+      advertisingIdService(std::make_unique<AdvertisingIdStandIn>()),
+      ratingOpener(std::make_unique<StoreRatingOpenerStandIn>()),
+      consent(std::make_unique<QuarnSdkFixedConsent>()) {}
 
 VendorStandIns::~VendorStandIns() = default;
 
@@ -31,6 +41,11 @@ void VendorStandIns::Awake() {
     IGameAnalyticsRemoteConfig::SetCurrent(gameRemoteConfig.get());
     IAppAnalytics::SetCurrent(appAnalytics.get());
     IGameAnalytics::SetCurrent(gameAnalytics.get());
+    IAdMediation::SetCurrent(mediation.get());
+    IAttribution::SetCurrent(attributionService.get());
+    IAdvertisingId::SetCurrent(advertisingIdService.get());
+    IStoreRatingOpener::SetCurrent(ratingOpener.get());
+    QuarnSdkConsentSource::SetCurrent(consent.get());
     live = this;
 }
 
@@ -42,6 +57,11 @@ void VendorStandIns::OnDestroy() {
         IGameAnalyticsRemoteConfig::SetCurrent(nullptr);
     if (IAppAnalytics::Current() == appAnalytics.get()) IAppAnalytics::SetCurrent(nullptr);
     if (IGameAnalytics::Current() == gameAnalytics.get()) IGameAnalytics::SetCurrent(nullptr);
+    if (IAdMediation::Current() == mediation.get()) IAdMediation::SetCurrent(nullptr);
+    if (IAttribution::Current() == attributionService.get()) IAttribution::SetCurrent(nullptr);
+    if (IAdvertisingId::Current() == advertisingIdService.get()) IAdvertisingId::SetCurrent(nullptr);
+    if (IStoreRatingOpener::Current() == ratingOpener.get()) IStoreRatingOpener::SetCurrent(nullptr);
+    if (QuarnSdkConsentSource::Current() == consent.get()) QuarnSdkConsentSource::SetCurrent(nullptr);
     if (live.Get() == this) live.Reset();
 }
 
@@ -55,9 +75,18 @@ VendorStandIns& VendorStandIns::Ensure() {
         std::filesystem::path(Application::persistentDataPath()) / settingsFileName;
     std::error_code error;
     if (std::filesystem::exists(settings, error)) {
-        StandInSettings::ApplyFile(settings.string(),
-                                   {standIns.cloudRemoteConfig.get(), standIns.appRemoteConfig.get(),
-                                    standIns.gameRemoteConfig.get()});
+        StandInTargets targets;
+        targets.cloud = standIns.cloudRemoteConfig.get();
+        targets.appAnalyticsRemoteConfig = standIns.appRemoteConfig.get();
+        targets.gameAnalyticsRemoteConfig = standIns.gameRemoteConfig.get();
+        targets.adMediation = standIns.mediation.get();
+        targets.attribution = standIns.attributionService.get();
+        targets.advertisingId = standIns.advertisingIdService.get();
+        QuarnSdkFixedConsent* consent = standIns.consent.get();
+        targets.sections.emplace_back(
+            QuarnSdkFixedConsent::settingsSection,
+            [consent](const nlohmann::json& section) { return consent->ReadSettings(section); });
+        StandInSettings::ApplyFile(settings.string(), targets);
     }
     return standIns;
 }

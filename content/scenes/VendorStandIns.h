@@ -3,11 +3,16 @@
 
 #include "platform/engine/Behaviour.h"
 
+class AdMediationStandIn;
+class AdvertisingIdStandIn;
 class AppAnalyticsRemoteConfigStandIn;
 class AppAnalyticsStandIn;
+class AttributionStandIn;
 class CloudRemoteConfigStandIn;
 class GameAnalyticsRemoteConfigStandIn;
 class GameAnalyticsStandIn;
+class QuarnSdkFixedConsent;
+class StoreRatingOpenerStandIn;
 
 // Owns the vendor stand-ins of a run and makes them the current services while it lives. Kept across
 // scene loads; the first scene that needs them makes it (Ensure), later ones find it.
@@ -25,6 +30,14 @@ public:
     CloudRemoteConfigStandIn& cloud() { return *cloudRemoteConfig; }
     AppAnalyticsRemoteConfigStandIn& appAnalyticsRemoteConfig() { return *appRemoteConfig; }
     GameAnalyticsRemoteConfigStandIn& gameAnalyticsRemoteConfig() { return *gameRemoteConfig; }
+    AppAnalyticsStandIn& appAnalyticsService() { return *appAnalytics; }
+    GameAnalyticsStandIn& gameAnalyticsService() { return *gameAnalytics; }
+    AdMediationStandIn& adMediation() { return *mediation; }
+    AttributionStandIn& attribution() { return *attributionService; }
+    AdvertisingIdStandIn& advertisingId() { return *advertisingIdService; }
+    StoreRatingOpenerStandIn& storeRating() { return *ratingOpener; }
+    // The legacy SDK's consent answers until the hub's privacy stage gives them ("sdkConsent" section).
+    QuarnSdkFixedConsent& sdkConsent() { return *consent; }
 
 protected:
     void Awake() override;
@@ -36,4 +49,9 @@ private:
     std::unique_ptr<GameAnalyticsRemoteConfigStandIn> gameRemoteConfig;
     std::unique_ptr<AppAnalyticsStandIn> appAnalytics;
     std::unique_ptr<GameAnalyticsStandIn> gameAnalytics;
+    std::unique_ptr<AdMediationStandIn> mediation;
+    std::unique_ptr<AttributionStandIn> attributionService;
+    std::unique_ptr<AdvertisingIdStandIn> advertisingIdService;
+    std::unique_ptr<StoreRatingOpenerStandIn> ratingOpener;
+    std::unique_ptr<QuarnSdkFixedConsent> consent;
 };

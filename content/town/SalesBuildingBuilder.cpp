@@ -185,7 +185,14 @@ void BuildHouse(GameObject& building) {
 }  // namespace
 
 void BuildSalesBuilding(GameObject& town) {
-    GameObject& building = Child("SalesBuilding", town, buildingPosition);
+    FillSalesBuilding(Child("SalesBuilding", town, buildingPosition));
+}
+
+Template SalesBuildingTemplate() {
+    return Template("SalesBuilding", [](GameObject& root) { FillSalesBuilding(root); });
+}
+
+void FillSalesBuilding(GameObject& building) {
     building.AddComponent<UpgradeTarget>().upgradeTargetID = "SalesBuilding";
     building.AddComponent<MoneyStackCreator>();
     building.AddComponent<StateController>();

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/shapes/Palette.h"
+#include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
 class GameObject;
@@ -22,3 +23,9 @@ struct SalesBuildingColours {
 // camera points and the shop inside the truck's round. Every area is a trigger box; the shop and the
 // truck's body are seen, not solid.
 void BuildSalesBuilding(GameObject& town);
+
+// The same building on its own root, for the town's unlock spot of a second one: the spot places it,
+// gives it its sub ID and its own upgrade target.
+Template SalesBuildingTemplate();
+// Fills building (a template's root or a child of the town) with everything above, local to it.
+void FillSalesBuilding(GameObject& building);

@@ -163,7 +163,14 @@ void BuildHouse(GameObject& building) {
 }  // namespace
 
 void BuildSiftingBuilding(GameObject& town) {
-    GameObject& building = Child("SiftingBuilding", town, buildingPosition);
+    FillSiftingBuilding(Child("SiftingBuilding", town, buildingPosition));
+}
+
+Template SiftingBuildingTemplate() {
+    return Template("SiftingBuilding", [](GameObject& root) { FillSiftingBuilding(root); });
+}
+
+void FillSiftingBuilding(GameObject& building) {
     building.AddComponent<UpgradeTarget>().upgradeTargetID = "SiftingBuilding";
     building.AddComponent<SiftingBuildingSaveController>();
     SiftingBuildingTankController& tank = building.AddComponent<SiftingBuildingTankController>();

@@ -1,5 +1,6 @@
 #pragma once
 #include "content/shapes/Palette.h"
+#include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
 class GameObject;
@@ -16,3 +17,9 @@ struct SiftingBuildingColours {
 // behind them (seen, not solid). Call it inside a template build (the town templates do), so every
 // component wakes after all of it is set.
 void BuildSiftingBuilding(GameObject& town);
+
+// The same building on its own root, for the town's unlock spot of a second one: the spot places it,
+// gives it its sub ID and its own upgrade target.
+Template SiftingBuildingTemplate();
+// Fills building (a template's root or a child of the town) with everything above, local to it.
+void FillSiftingBuilding(GameObject& building);

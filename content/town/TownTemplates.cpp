@@ -5,7 +5,9 @@
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
 #include "content/shapes/WorldLabel.h"
+#include "content/town/BuildingUnlockSpotBuilder.h"
 #include "content/town/SalesBuildingBuilder.h"
+#include "content/town/ShredderBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/save/SaveStateController.h"
@@ -46,7 +48,8 @@ Template TownTemplates::TownWithWorker() {
 }
 
 void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
-    root.AddComponent<SaveStateController>().objectSpawnInfos = ItemTemplates::SpawnInfos();
+    SaveStateController& scope = root.AddComponent<SaveStateController>();
+    scope.objectSpawnInfos = ItemTemplates::SpawnInfos();
     root.AddComponent<TownSaveController>();
     TownController& town = root.AddComponent<TownController>();
     town.initialBuildings = {BuildingID::Sale};
@@ -67,6 +70,8 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
 
     BuildSalesBuilding(root);
     BuildSiftingBuilding(root);
+    BuildShredderBuilding(root);
+    scope.prePlacedSavableObjects = BuildBuildingUnlockSpots(root);
 
     if (withWorker) {
         // Stands in for the worker building until its own class comes: the kind the reveal rows name.

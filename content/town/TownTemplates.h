@@ -6,15 +6,16 @@
 class GameObject;
 
 // The two towns of the game scene, one with the worker building and one without. The root carries the
-// town's save scope (with the loose items' spawn table), TownSaveController and TownController; below it
-// stand the floor, the player's starting point and every building, all active (the town hides the kinds
-// not revealed yet). The town lies at the origin; the dig sites join it along +z.
+// town's save scope (with the loose items' spawn table and the unlock spots as its pre-placed objects),
+// TownSaveController and TownController; below it stand the floor, the player's starting point, every
+// building, all active (the town hides the kinds not revealed yet), and the unlock spots of the second
+// sales and sifting buildings. The town lies at the origin; the dig sites join it along +z.
 class TownTemplates {
 public:
     TownTemplates() = delete;
 
-    static constexpr float floorHalfWidth = 20.0f;  // x from -20 to 20
-    static constexpr float floorNearZ = -20.0f;
+    static constexpr float floorHalfWidth = 30.0f;  // x from -30 to 30
+    static constexpr float floorNearZ = -28.0f;
     static constexpr float floorFarZ = 10.0f;  // where the dig site's floor begins
     // The paved town; the worker building's stand-in house.
     static constexpr Color floorColour = Palette::townFloor;

@@ -20,6 +20,10 @@ public:
     static const std::string& platform() { return platformName; }  // "Linux" unless the host says otherwise
     static void SetPlatform(std::string name) { platformName = std::move(name); }  // host only
 
+    // The application's version text and its package identifier (what a store names it by).
+    static const std::string& version() { return versionText; }
+    static const std::string& identifier() { return identifierText; }
+
     // The folder for saves and settings; the host sets it before the first scene loads.
     static const std::string& persistentDataPath() { return dataPath; }
     static void SetPersistentDataPath(std::string path) { dataPath = std::move(path); }  // host only
@@ -33,4 +37,6 @@ private:
     static inline bool focused = true;
     static inline std::string platformName = "Linux";
     static inline std::string dataPath = ".";
+    static inline const std::string versionText = "0.1.0";
+    static inline const std::string identifierText = "com.digsite.game";
 };

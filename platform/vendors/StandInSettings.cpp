@@ -10,7 +10,10 @@
 
 #include "platform/log/Log.h"
 #include "platform/network/Reachability.h"
+#include "platform/vendors/admediation/AdMediationStandIn.h"
+#include "platform/vendors/advertisingid/AdvertisingIdStandIn.h"
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
+#include "platform/vendors/attribution/AttributionStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 
@@ -122,6 +125,70 @@ struct Reader {
         ReplyInto(section, "ready", path, service.readyReply);
         Values(section, path, service);
     }
+
+    template <class T>
+    void Into(const json& section, const char* key, const std::string& path, T& target) {
+        if (!section.contains(key)) return;
+        const json& value = section.at(key);
+        T read;
+        try {
+            read = value.get<T>();
+        } catch (const json::exception&) {
+            throw std::runtime_error("'" + path + key + "' has the wrong kind of value");
+        }
+        changes.push_back([&target, read] { target = read; });
+    }
+
+    void AdUnit(const json& section, const char* key, const std::string& parent, AdUnitScript& script) {
+        if (!section.contains(key)) return;
+        const std::string path = parent + key + ".";
+        const json& unit = Object(section, key, parent);
+        ReplyInto(unit, "load", path, script.load);
+        ReplyInto(unit, "show", path, script.show);
+        Into(unit, "closeRightAway", path, script.closeRightAway);
+        Into(unit, "revenue", path, script.revenue);
+        Into(unit, "networkName", path, script.networkName);
+        if (unit.contains("reward")) {
+            const json& reward = Object(unit, "reward", path);
+            Into(reward, "label", path + "reward.", script.reward.label);
+            Into(reward, "amount", path + "reward.", script.reward.amount);
+        }
+    }
+
+    void AdMediation(const json& root, AdMediationStandIn& service) {
+        const std::string path = "adMediation.";
+        const json& section = Object(root, "adMediation", "");
+        ReplyInto(section, "initialize", path, service.initializeReply);
+        if (section.contains("consentDialogState")) {
+            const std::string name = section.at("consentDialogState").get<std::string>();
+            AdConsentDialogState state = AdConsentDialogState::Unknown;
+            if (name == "Applies") {
+                state = AdConsentDialogState::Applies;
+            } else if (name == "DoesNotApply") {
+                state = AdConsentDialogState::DoesNotApply;
+            } else if (name != "Unknown") {
+                throw std::runtime_error("'" + path + "consentDialogState' is \"" + name + "\"");
+            }
+            changes.push_back([&service, state] { service.consentDialogState = state; });
+        }
+        Into(section, "countryCode", path, service.countryCode);
+        AdUnit(section, "banner", path, service.banner);
+        AdUnit(section, "interstitial", path, service.interstitial);
+        AdUnit(section, "rewarded", path, service.rewarded);
+    }
+
+    void Attribution(const json& root, AttributionStandIn& service) {
+        const json& section = Object(root, "attribution", "");
+        Into(section, "adid", "attribution.", service.adid);
+    }
+
+    void AdvertisingId(const json& root, AdvertisingIdStandIn& service) {
+        const std::string path = "advertisingId.";
+        const json& section = Object(root, "advertisingId", "");
+        Into(section, "id", path, service.info.id);
+        Into(section, "limitAdTracking", path, service.info.limitAdTrackingEnabled);
+        Into(section, "failure", path, service.failure);
+    }
 };
 
 }  // namespace
@@ -142,6 +209,17 @@ bool ApplyText(const std::string& text, const std::string& source, const StandIn
             reader.AppAnalytics(root, *targets.appAnalyticsRemoteConfig);
         if (targets.gameAnalyticsRemoteConfig && root.contains("gameAnalyticsRemoteConfig"))
             reader.GameAnalytics(root, *targets.gameAnalyticsRemoteConfig);
+        if (targets.adMediation && root.contains("adMediation"))
+            reader.AdMediation(root, *targets.adMediation);
+        if (targets.attribution && root.contains("attribution"))
+            reader.Attribution(root, *targets.attribution);
+        if (targets.advertisingId && root.contains("advertisingId"))
+            reader.AdvertisingId(root, *targets.advertisingId);
+        for (const auto& [name, read] : targets.sections) {
+            if (!root.contains(name) || !read) continue;
+            if (!root.at(name).is_object()) throw std::runtime_error("'" + name + "' is not an object");
+            if (auto change = read(root.at(name))) reader.changes.push_back(std::move(change));
+        }
     } catch (const std::exception& error) {
         Log::Error("Stand-in settings " + source + ": " + error.what() + "; nothing was changed");
         return false;

@@ -1,15 +1,32 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
-class CloudRemoteConfigStandIn;
+#include <nlohmann/json.hpp>
+
+class AdMediationStandIn;
+class AdvertisingIdStandIn;
 class AppAnalyticsRemoteConfigStandIn;
+class AttributionStandIn;
+class CloudRemoteConfigStandIn;
 class GameAnalyticsRemoteConfigStandIn;
+
+// Reads a section that code above the platform scripts (a stand-in of its own): it checks the section
+// and returns the change to make, or throws std::runtime_error saying what is wrong.
+using StandInSectionReader = std::function<std::function<void()>(const nlohmann::json& section)>;
 
 // The stand-ins a run scripts from one local JSON file. Any of them may be null; its section is skipped.
 struct StandInTargets {
     CloudRemoteConfigStandIn* cloud = nullptr;
     AppAnalyticsRemoteConfigStandIn* appAnalyticsRemoteConfig = nullptr;
     GameAnalyticsRemoteConfigStandIn* gameAnalyticsRemoteConfig = nullptr;
+    AdMediationStandIn* adMediation = nullptr;
+    AttributionStandIn* attribution = nullptr;
+    AdvertisingIdStandIn* advertisingId = nullptr;
+    // Further sections by name, read only when the file has them.
+    std::vector<std::pair<std::string, StandInSectionReader>> sections;
 };
 
 // Scripts the stand-ins from a settings text such as:
@@ -22,12 +39,21 @@ struct StandInTargets {
 //     "appAnalyticsRemoteConfig": {"fetch": {"reply": "never"}, "activate": {"reply": "atOnce"},
 //                                  "values": {"rw_activation_percentage": 25}},
 //     "gameAnalyticsRemoteConfig": {"ready": {"reply": "afterDelay", "delay": 2}, "values": {"upgradegroup":
-//     "A"}}
+//     "A"}},
+//     "adMediation": {"initialize": {"reply": "afterDelay", "delay": 1}, "consentDialogState": "Applies",
+//                     "rewarded": {"load": {"reply": "afterDelay", "delay": 3}, "show": {"reply": "fail",
+//                                  "error": "video broken"}, "closeRightAway": true, "reward": {"label":
+//                                  "Coins", "amount": 5}, "revenue": 0.02, "networkName": "Network A"},
+//                     "interstitial": {"load": {"reply": "never"}}, "banner": {"load": {"reply": "fail"}}},
+//     "attribution": {"adid": "device-7"},
+//     "advertisingId": {"id": "6f1c9a52-0000-4b08-a5c4-92e0d7b31f6a", "limitAdTracking": true,
+//                       "failure": "service missing"}
 //   }
 // "reply" is one of "atOnce", "afterDelay", "fail", "never", "throw"; "offline": true makes the device
-// unreachable (Reachability). Values may be texts, numbers or flags; they are kept as texts. Absent
-// entries leave the stand-in as it was. Applied whole or not at all: a text that is not JSON, or an
-// entry of the wrong kind, is logged ("Stand-in settings <source>: ...") and changes nothing.
+// unreachable (Reachability). An advertisement's "show" reply "atOnce" or "afterDelay" displays it. Values
+// may be texts, numbers or flags; they are kept as texts. Absent entries leave the stand-in as it was.
+// Applied whole or not at all: a text that is not JSON, or an entry of the wrong kind, is logged ("Stand-in
+// settings <source>: ...") and changes nothing.
 namespace StandInSettings {
 bool ApplyText(const std::string& text, const std::string& source, const StandInTargets& targets);
 bool ApplyFile(const std::string& path, const StandInTargets& targets);  // a missing file is logged too

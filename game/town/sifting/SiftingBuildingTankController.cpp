@@ -22,6 +22,7 @@
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/buildings/BuildingGroundCollectableController.h"
+#include "game/town/buildings/BuildingItemRecords.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/buildings/WorkerInteractionArea.h"
 #include "game/town/sifting/SiftingBuilding.h"
@@ -242,22 +243,9 @@ bool SiftingBuildingTankController::DespawnTankItems(int amount) {
 std::vector<CollectableSaveDataWithTransformInfo> SiftingBuildingTankController::GetTankItemsSaveDatas()
     const {
     std::vector<CollectableSaveDataWithTransformInfo> records;
-    const auto add = [&](const std::vector<Ref<CollectableItem>>& list) {
-        for (const Ref<CollectableItem>& item : list) {
-            if (!item) continue;
-            // Posed local to the holder, whatever the item's parent is at this moment.
-            const Transform& pose = item->transform();
-            Vector3 position = pose.localPosition();
-            Quaternion rotation = pose.localRotation();
-            if (tankDirtsHolder && pose.parent() != tankDirtsHolder.Get()) {
-                position = tankDirtsHolder->InverseTransformPoint(pose.position());
-                rotation = glm::inverse(tankDirtsHolder->rotation()) * pose.rotation();
-            }
-            records.emplace_back(position, rotation, item->CollectableItemData());
-        }
-    };
-    add(_collectableItemsInTank);
-    add(_itemsJumpingIn);
+    for (const auto* list : {&_collectableItemsInTank, &_itemsJumpingIn})
+        for (const Ref<CollectableItem>& item : *list)
+            if (item) records.push_back(BuildingItemRecords::Posed(*item, tankDirtsHolder.Get()));
     return records;
 }
 

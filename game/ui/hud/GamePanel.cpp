@@ -90,3 +90,16 @@ void GamePanel::ShowNotEnoughDigPowerWarningText(const std::string& text) {
     warning->SetWarningText(text);
     warning->ShowWarningText(-1.0f);
 }
+
+void GamePanel::CheckMaxJunkCapReached() {
+    GameObject* warning = junkMaxCapacityWarning.Get();
+    if (!warning) return;
+    if (warning->activeSelf() && gameObject().activeInHierarchy()) {
+        warning->SetActive(false);
+        return;
+    }
+    const SaveManager* save = SaveManager::Instance.Get();
+    const GameDataManager* data = GameDataManager::Instance.Get();
+    if (!save || !data) return;
+    warning->SetActive(save->GetCurrentJunkAmount() >= data->PlayerData().maxJunkCapacity);
+}

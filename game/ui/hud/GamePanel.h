@@ -52,6 +52,14 @@ public:
     // Sets the dig-power warning's text and pops it with its own durations.
     void ShowNotEnoughDigPowerWarningText(const std::string& text);
 
+    // The junk-full warning. So far only what the shredder's tank calls after it took junk; its own
+    // triggers (start, JunkCollected) come with the rest of the HUD.
+    Ref<GameObject> junkMaxCapacityWarning;  // may be absent
+    // A visible warning (its object and this panel both active) is hidden; otherwise it is shown exactly
+    // when the saved junk amount is at the player's maxJunkCapacity or above, also while the panel is
+    // hidden.
+    void CheckMaxJunkCapReached();
+
 protected:
     // Money and junk from the save; with gates opened by keys also the gate-key counter, shown. Amounts
     // that changed while the panel was hidden (or before it was first shown) are right again.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/vendors/AnalyticsEventFile.h"
+#include "platform/vendors/StandInReply.h"
 
 AppAnalyticsStandIn::~AppAnalyticsStandIn() {
     if (IAppAnalytics::Current() == this) IAppAnalytics::SetCurrent(nullptr);
@@ -29,6 +30,48 @@ void AppAnalyticsStandIn::LogEvent(const std::string& name,
         }
     }
     event["parameters"] = std::move(values);
+    Record(std::move(event));
+}
+
+void AppAnalyticsStandIn::Record(nlohmann::ordered_json event) const {
     if (writeToFile) AnalyticsEventFile::Append(event);
     recorded.push_back(std::move(event));
+}
+
+void AppAnalyticsStandIn::CheckAndFixDependenciesAsync(
+    std::function<void(AppAnalyticsDependencyStatus)> done) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "CheckAndFixDependenciesAsync";
+    Record(std::move(call));
+    const AppAnalyticsDependencyStatus status = dependencyStatus;
+    StandInDelivery::Deliver(alive, 0.0f, [done = std::move(done), status] {
+        if (done) done(status);
+    });
+}
+
+void AppAnalyticsStandIn::SetAnalyticsCollectionEnabled(bool enabled) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetAnalyticsCollectionEnabled";
+    call["enabled"] = enabled;
+    Record(std::move(call));
+    collecting = enabled;
+}
+
+void AppAnalyticsStandIn::SetConsent(bool granted) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetConsent";
+    call["granted"] = granted;
+    Record(std::move(call));
+    consent = granted;
+}
+
+std::string AppAnalyticsStandIn::DefaultAppName() const {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "DefaultAppName";
+    Record(std::move(call));
+    return "[DEFAULT]";
 }

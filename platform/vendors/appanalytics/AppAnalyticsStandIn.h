@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -11,19 +12,36 @@
 // finite as null):
 //   {"service":"appanalytics","name":"LevelCompletionDuration","parameters":{"level":3,"duration":41.5}}
 // keeps them in memory (events()) and appends them to the analytics JSON-lines file (AnalyticsEventFile)
-// while writeToFile is set. A repeated parameter name keeps its first place and its last value.
-// Does not: send anything, clean or check event names, or enforce the real service's limits.
+// while writeToFile is set. A repeated parameter name keeps its first place and its last value. Its other
+// calls go to the same file as {"service":"appanalytics","call":"SetConsent","granted":false}; the
+// dependency check answers dependencyStatus on the main thread in the next frame.
+// Does not: send anything, clean or check event names, enforce the real service's limits, or drop
+// events while collection is off.
 class AppAnalyticsStandIn final : public IAppAnalytics {
 public:
     bool writeToFile = true;
 
     ~AppAnalyticsStandIn() override;
 
+    AppAnalyticsDependencyStatus dependencyStatus = AppAnalyticsDependencyStatus::Available;
+
     void LogEvent(const std::string& name, const std::vector<AppAnalyticsParameter>& parameters) override;
+    void CheckAndFixDependenciesAsync(std::function<void(AppAnalyticsDependencyStatus)> done) override;
+    void SetAnalyticsCollectionEnabled(bool enabled) override;
+    void SetConsent(bool granted) override;
+    std::string DefaultAppName() const override;
+
+    bool collectionEnabled() const { return collecting; }
+    bool consentGranted() const { return consent; }
 
     const std::vector<nlohmann::ordered_json>& events() const { return recorded; }
     void ClearEvents() { recorded.clear(); }
 
 private:
-    std::vector<nlohmann::ordered_json> recorded;
+    void Record(nlohmann::ordered_json event) const;
+
+    mutable std::vector<nlohmann::ordered_json> recorded;   // queries are calls too
+    std::shared_ptr<int> alive = std::make_shared<int>(0);  // answers check it before they run
+    bool collecting = true;
+    bool consent = false;
 };

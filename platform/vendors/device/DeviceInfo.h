@@ -9,6 +9,9 @@ struct DeviceFacts {
     BatteryStatus batteryStatus = BatteryStatus::Unknown;
     std::string graphicsDeviceType = "OpenGLES3";
     std::string deviceName = "Headless";
+    std::string deviceModel = "Stand-in Phone 1";
+    std::string deviceUniqueIdentifier = "c3a1f0e2b47d4e5f9a8b7c6d5e4f3a21";
+    std::string operatingSystem = "Android OS 13 / API-33 (stand-in)";
     int graphicsMemorySize = 1024;  // MB
     int processorCount = 8;
     int processorFrequency = 2000;  // MHz

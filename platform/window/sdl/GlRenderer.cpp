@@ -412,7 +412,11 @@ struct GlRenderer::State {
         }
         TTF_Font* font = Font(pixels);
         if (!font) return nullptr;
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+        // A text of several lines is drawn as its lines, one below the other (wrap width 0: only at breaks).
+        const SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* rendered = text.find('\n') == std::string::npos
+                                    ? TTF_RenderUTF8_Blended(font, text.c_str(), white)
+                                    : TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, 0);
         if (!rendered) return nullptr;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ABGR8888, 0);
         SDL_FreeSurface(rendered);

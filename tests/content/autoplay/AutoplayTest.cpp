@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -7,37 +6,11 @@
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/autoplay/UnlockTargets.h"
 #include "game/framework/save/SaveManager.h"
+#include "support/GameSession.h"
 
-namespace {
-
-// A data folder of its own per test, removed afterwards.
-struct TempDataDir {
-    std::filesystem::path path;
-    explicit TempDataDir(const std::string& name)
-        : path(std::filesystem::temp_directory_path() /
-               ("digsite-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path);
-    }
-    ~TempDataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-};
-
-PlaySessionSettings Settings(const TempDataDir& data, bool autoplay) {
-    PlaySessionSettings settings;
-    settings.dataDir = data.path.string();
-    settings.autoplay = autoplay;
-    return settings;
-}
-
-void RunFor(PlaySession& session, double seconds) {
-    const long long frames = static_cast<long long>(seconds * 60.0);
-    for (long long i = 0; i < frames; ++i) session.Step();
-}
-
-}  // namespace
+using namespace GameSession;
 
 // Five minutes of the driver's play earn money through at least one truck sale; the save left behind
 // starts the next run with the same money and level.
@@ -67,4 +40,31 @@ TEST(Autoplay, FiveMinutesEarnMoneyThroughTheTruckAndTheSaveCarriesOn) {
     const PlaySnapshot resumed = again.statistics().Snapshot();
     EXPECT_EQ(resumed.money, money);
     EXPECT_EQ(resumed.levelCounter, levelCounter);
+}
+
+// From a save on the second level holding keys and money enough, the driver opens the level's key gate
+// and goes in to dig behind it, and buys a building at an unlock spot, within a few game minutes; the
+// statistics count both.
+TEST(Autoplay, WithKeysAndMoneyEnoughTheDriverOpensTheGateDigsBehindItAndBuysABuilding) {
+    TempDataDir data("autoplay-unlocks");
+    Seed(data, [](SaveManager& save) {
+        save.state.levelCounter = 2;
+        save.state.lastLevelID = 2;
+        save.state.gateUnlockedWithKey = true;
+        save.state.currentGateKeyAmount = 3;
+        save.state.currentCurrencyAmount = 4000;
+    });
+    PlaySession session(Settings(data, true));
+    ASSERT_TRUE(session.Start()) << session.error();
+    bool wentBehind = false;
+    for (int frame = 0; frame < 60 * 60 * 4; ++frame) {
+        session.Step();
+        if (!UnlockTargets::IsGateLocked() && UnlockTargets::Lock() &&
+            UnlockTargets::IsBehindGate(PlayStatistics::FindPlayer()->transform().position()))
+            wentBehind = true;
+        if (wentBehind && session.statistics().buildingsUnlocked() > 0) break;
+    }
+    EXPECT_EQ(session.statistics().gatesOpened(), 1);
+    EXPECT_TRUE(wentBehind);
+    EXPECT_GE(session.statistics().buildingsUnlocked(), 1);
 }

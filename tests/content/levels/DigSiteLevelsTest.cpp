@@ -1,4 +1,5 @@
 #include "content/levels/DigSiteLevels.h"
+#include "content/levels/LevelGates.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +62,9 @@ TEST(DigSiteLevels, OrderHasFiveLevelsGettingHarderWithEveryBuriedKind) {
                 kinds.count(Pools::Types::Money));
 }
 
-// Every level as built: its grounds are its dig areas with their hardness, the grounds and the buried items
-// are pre-placed objects of the level's scope under guids unique across all levels (so a restart finds
-// each one again), and each buried item lies under its ground, watching it.
+// Every level as built: its grounds are its dig areas with their hardness, the grounds, the buried items
+// and the gate are pre-placed objects of the level's scope under guids unique across all levels (so a restart
+// finds each one again), and each buried item lies under its ground, watching it.
 TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
     std::set<std::string> guids;
     for (const DigSiteLevel& plot : DigSiteLevels::All()) {
@@ -80,7 +81,8 @@ TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
             EXPECT_EQ(level.DigAreas()[i]->AreaId(), plot.grounds[i].areaId);
         }
         const auto& prePlaced = root.GetComponent<SaveStateController>()->prePlacedSavableObjects;
-        EXPECT_EQ(prePlaced.size(), plot.grounds.size() + plot.buried.size());
+        const std::size_t gates = LevelGates::GateOf(plot) ? 1 : 0;
+        EXPECT_EQ(prePlaced.size(), plot.grounds.size() + plot.buried.size() + gates);
         for (const Ref<SavableObject>& object : prePlaced) {
             ASSERT_TRUE(object);
             EXPECT_TRUE(object->objectSaveData.isPreplaced);

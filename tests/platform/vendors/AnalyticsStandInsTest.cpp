@@ -111,7 +111,10 @@ TEST_F(AnalyticsStandInsTest, SettingsFileScriptsTheStandInsWholeOrNotAtAll) {
     CloudRemoteConfigStandIn cloud;
     AppAnalyticsRemoteConfigStandIn appConfig;
     GameAnalyticsRemoteConfigStandIn gaConfig;
-    const StandInTargets targets{&cloud, &appConfig, &gaConfig};
+    StandInTargets targets;
+    targets.cloud = &cloud;
+    targets.appAnalyticsRemoteConfig = &appConfig;
+    targets.gameAnalyticsRemoteConfig = &gaConfig;
 
     const std::string bad =
         R"({"cloudRemoteConfig": {"values": {"a": "1"}, "fetch": {"reply": "sometimes"}}})";

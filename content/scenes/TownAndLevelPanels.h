@@ -1,0 +1,13 @@
+#pragma once
+
+class GameObject;
+class GamePanel;
+class UIManager;
+
+// The screens the town's and the levels' own objects open, added to the game scene's canvas and handed
+// to the panel manager: the money pile's offer (a popup with its description and watch button) and the
+// place of the shredder's building panel, whose rows come with the building panels. Call before the
+// manager wakes.
+void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui);
+// The HUD's junk-full warning: hidden until the player's junk reaches its capacity.
+void AddJunkFullWarning(GamePanel& panel);

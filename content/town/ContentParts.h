@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "platform/math/Color.h"
+#include "platform/math/Math.h"
+
+class BoxCollider;
+class GameObject;
+class PlayerInteractionArea;
+class Text;
+
+// Small pieces the town's and the levels' builders share: named children, trigger areas and labels.
+namespace ContentParts {
+
+// A child of parent at localPosition.
+GameObject& Child(const std::string& name, GameObject& parent, Vector3 localPosition = Vector3(0.0f));
+// A solid (or trigger) box collider on object.
+BoxCollider& Box(GameObject& object, Vector3 center, Vector3 size, bool trigger = false);
+// A child standing on localPosition with a trigger box of size over it and a PlayerInteractionArea whose
+// ring (a child) grows while the player is inside.
+PlayerInteractionArea& PlayerArea(const std::string& name, GameObject& parent, Vector3 localPosition,
+                                  Vector3 size);
+// A world-space label at localPosition that turns to the camera; fontSize in metres.
+Text& WorldLabel(const std::string& name, GameObject& parent, Vector3 localPosition, const std::string& text,
+                 float fontSize = 0.5f, Color colour = Color::White());
+
+}  // namespace ContentParts
