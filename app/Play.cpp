@@ -153,6 +153,8 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.truckSales(), stats.ingotsSold());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n", stats.gatesOpened(),
                 stats.buildingsUnlocked(), stats.junkFedToShredder());
+    std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",
+                stats.treasuresSent(), stats.museumMoneyCollected());
     if (stats.firstSaleSeconds() >= 0.0)
         std::printf("summary: first truck sale at %.0f s\n", stats.firstSaleSeconds());
     if (stats.firstLevelChangeSeconds() >= 0.0)

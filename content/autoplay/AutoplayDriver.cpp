@@ -4,10 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "content/autoplay/MuseumTargets.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "content/autoplay/ShredderTargets.h"
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
+#include "content/levels/DigSiteLevels.h"
+#include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
@@ -15,6 +18,7 @@
 #include "game/flow/gates/GateLockController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/collectables/Treasure.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/input/AInputManager.h"
@@ -58,6 +62,26 @@ int CountOf(const CollectableStack* stack) {
     return stack ? stack->ItemCount() : 0;
 }
 
+// The level's floor is narrower than the town's: a way between the two that would cross the town's far
+// edge beside the level's floor leads through the floor's near end first, so that walking to the museum on
+// the town's east side or back never runs into the void.
+Vector3 RouteOntoLevelFloor(Vector3 from, Vector3 to) {
+    const DigForTreasureLevel* level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
+    if (!level) return to;
+    const Vector3 origin = level->transform().position();
+    const float edgeZ = TownTemplates::floorFarZ;
+    if ((from.z < edgeZ) == (to.z < edgeZ) || std::abs(to.z - from.z) < 1e-3f) return to;
+    const float crossX = from.x + (to.x - from.x) * (edgeZ - from.z) / (to.z - from.z);
+    const float halfWidth = DigSiteLevels::floorHalfWidth - 2.0f;  // clear of the floor's corners
+    if (std::abs(crossX - origin.x) <= halfWidth) return to;
+    const float side = from.z < edgeZ ? -1.5f : 1.5f;  // towards this side of the edge
+    // At the edge within the floor's width already: straight across it.
+    if (std::abs(from.x - origin.x) <= halfWidth + 0.5f && std::abs(from.z - edgeZ) < 2.0f)
+        return Vector3(from.x, from.y, edgeZ - side);
+    const float x = origin.x + std::clamp(crossX - origin.x, -halfWidth, halfWidth);
+    return Vector3(x, from.y, edgeZ + side);
+}
+
 }  // namespace
 
 AutoplayDriver::AutoplayDriver() = default;
@@ -78,6 +102,12 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "collect money";
         case Task::Leave:
             return "leave";
+        case Task::SendTreasure:
+            return "send treasure";
+        case Task::ServeMuseumDesk:
+            return "serve museum desk";
+        case Task::CollectMuseumMoney:
+            return "collect museum money";
         case Task::DropJunk:
             return "drop junk";
         case Task::CollectThrownMoney:
@@ -120,6 +150,10 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
     taskSeconds += deltaTime;
     if (currentTask == Task::Wait || IsTaskDone(stack)) ChooseTask(stack);
 
+    if (currentTask == Task::SendTreasure && UpdateSendingTreasure()) {
+        Lift(input);
+        return;
+    }
     if (currentTask == Task::Dig) {
         UpdateDigging(stack, deltaTime);
         if (currentTask != Task::Dig) return;  // the spot ran out; a new task starts next frame
@@ -134,7 +168,9 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         lastItemCount = CountOf(stack);
         return;
     }
-    const float tolerance = currentTask == Task::Dig ? arriveDistance : areaArriveDistance;
+    const float tolerance = currentTask == Task::Dig            ? arriveDistance
+                            : currentTask == Task::SendTreasure ? treasureReach
+                                                                : areaArriveDistance;
     if (WalkTo(input, *target, tolerance, deltaTime)) {
         arrived = true;
         standSeconds += deltaTime;
@@ -148,6 +184,8 @@ void AutoplayDriver::RefreshLevel() {
     if (level.Get() == current) return;
     level = current;
     spots.clear();
+    targetTreasure = nullptr;
+    passedOverTreasures.clear();
     spotIndex = -1;
     levelDugOut = false;
     StartTask(Task::Wait);
@@ -239,6 +277,7 @@ void AutoplayDriver::ChooseTask(const CollectableStack* stack) {
 
     if (canSell && TownTargets::MoneyPileCount() > 0) return StartTask(Task::CollectMoney);
     if (ChooseSideTask(stack, digSpot)) return;
+    if (ChooseMuseumTask()) return;
     if (canSell && hasIngots && (full || TownTargets::IsTruckWaitingForSale())) return StartTask(Task::Sell);
     if (hasDirt && canSell && !canSift && TownTargets::SaleAccepts(CollectableItemType::Dirt) &&
         (full || !digSpot))
@@ -291,6 +330,14 @@ bool AutoplayDriver::IsTaskDone(const CollectableStack* stack) {
             return TownTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f;
         case Task::Leave:
             return false;  // the level change itself ends it
+        case Task::SendTreasure:
+            return !targetTreasure || targetTreasure->IsSent();
+        case Task::ServeMuseumDesk:
+            return !MuseumTargets::CashDeskPoint() ||
+                   (MuseumTargets::CashDeskQueueCount() == 0 && !MuseumTargets::IsServingVisitor());
+        case Task::CollectMuseumMoney:
+            return !MuseumTargets::MoneyPilePoint() ||
+                   (MuseumTargets::MoneyPileCount() == 0 && arrived && standSeconds > 0.5f);
         default:
             break;
     }
@@ -315,10 +362,63 @@ std::optional<Vector3> AutoplayDriver::TargetOf(Task task) const {
             return TownTargets::SalePoint();
         case Task::Leave:
             return TransitionPoint();
+        case Task::SendTreasure:
+            if (!targetTreasure) return std::nullopt;
+            return targetTreasure->transform().position();
+        case Task::ServeMuseumDesk:
+            return MuseumTargets::CashDeskPoint();
+        case Task::CollectMuseumMoney:
+            return MuseumTargets::MoneyPilePoint();
         default:
             return SideTargetOf(task);
     }
     return std::nullopt;
+}
+
+bool AutoplayDriver::ChooseMuseumTask() {
+    Treasure* treasure = MuseumTargets::NearestSendableTreasure(level.Get(), player->transform().position());
+    if (treasure && std::find(passedOverTreasures.begin(), passedOverTreasures.end(),
+                              Ref<Treasure>(treasure)) == passedOverTreasures.end()) {
+        targetTreasure = treasure;
+        StartTask(Task::SendTreasure);
+        return true;
+    }
+    // The museum lies out of the way: it is worth the walk once its desk queue is full, and its pile
+    // once money has gathered on it or the player stands beside it anyway.
+    if (MuseumTargets::CashDeskPoint() &&
+        MuseumTargets::CashDeskQueueCount() >= std::max(1, MuseumTargets::CashDeskQueueCapacity())) {
+        StartTask(Task::ServeMuseumDesk);
+        return true;
+    }
+    const std::optional<Vector3> pile = MuseumTargets::MoneyPilePoint();
+    const int onPile = MuseumTargets::MoneyPileCount();
+    if (pile && (onPile >= museumPileToCollect ||
+                 (onPile > 0 && FlatDistance(*pile, player->transform().position()) < museumNearby))) {
+        StartTask(Task::CollectMuseumMoney);
+        return true;
+    }
+    return false;
+}
+
+bool AutoplayDriver::UpdateSendingTreasure() {
+    Treasure* treasure = targetTreasure.Get();
+    if (!treasure || treasure->IsSent()) {
+        StartTask(Task::Wait);
+        return true;
+    }
+    if (MuseumTargets::IsPanelShown(*treasure)) {
+        if (MuseumTargets::PressSendButton(*treasure) && treasure->IsSent()) ++treasuresSentCount;
+        targetTreasure = nullptr;
+        StartTask(Task::Wait);
+        return true;
+    }
+    if (arrived && standSeconds > treasureWaitSeconds) {
+        passedOverTreasures.emplace_back(*treasure);
+        targetTreasure = nullptr;
+        StartTask(Task::Wait);
+        return true;
+    }
+    return false;
 }
 
 std::optional<Vector3> AutoplayDriver::TransitionPoint() const {
@@ -548,7 +648,8 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
 }
 
 bool AutoplayDriver::WalkThroughGate(InputSystem& input, Vector3 target, float deltaTime) {
-    const Vector3 waypoint = UnlockTargets::RouteThroughGate(player->transform().position(), target);
+    const Vector3 at = player->transform().position();
+    const Vector3 waypoint = UnlockTargets::RouteThroughGate(at, RouteOntoLevelFloor(at, target));
     if (waypoint == target) {
         if (lastWaypoint) bestDistance = std::numeric_limits<float>::max();
         lastWaypoint.reset();

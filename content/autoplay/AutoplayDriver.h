@@ -11,6 +11,7 @@
 class DigForTreasureLevel;
 class DiggableGround;
 class GameObject;
+class Treasure;
 
 // Plays the game the way a person would, through the same touches a finger makes: one finger on the
 // floating joystick steers the character toward the current target, lifting the finger stops it.
@@ -23,10 +24,12 @@ class GameObject;
 // a batch is held (or nothing is left to dig) and its thrown money is picked up; the level's gate is
 // opened as soon as the keys or the money it still needs are held, after which its fenced ground is dug
 // too (the way in and out leads through the opening); a shown unlock spot is paid once the money covers
-// its remaining price; the level's money pile is visited once and its offer tried. Buildings that are not
-// there (not revealed, not built yet) are simply left out of the round. Whenever the game holds the character
-// (a level change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered
-// with proceed.
+// its remaining price; the level's money pile is visited once and its offer tried; each treasure it
+// uncovers it sends to the museum from the treasure's panel (free, or paid when the money reaches; never
+// for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
+// once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
+// out of the round. Whenever the game holds the character (a level change, a pop-up), the finger is lifted
+// and the driver waits; a level change approval is answered with proceed.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -44,17 +47,24 @@ public:
         OpenGate,
         UnlockBuilding,
         VisitMoneyPile,
+        SendTreasure,
+        ServeMuseumDesk,
+        CollectMuseumMoney,
     };
 
-    static constexpr float arriveDistance = 0.3f;      // metres: close enough to a dig spot
-    static constexpr float areaArriveDistance = 0.6f;  // metres from a building area's centre
-    static constexpr float spotSpacing = 1.0f;         // metres between the dig spots tried on a ground
-    static constexpr float stuckSeconds = 1.5f;        // no progress for this long: step round the obstacle
-    static constexpr float dropTimeout = 6.0f;         // seconds at the tank without an item leaving
-    static constexpr float ingotWaitSeconds = 2.0f;    // at the output with nothing coming: move on
-    static constexpr float giveUpSeconds = 20.0f;      // at a building with nothing changing: choose again
-    static constexpr float noSinkSeconds = 3.0f;       // digging without the ground giving way: next spot
-    static constexpr float payTimeout = 8.0f;          // at a lock or spot with nothing paid: move on
+    static constexpr float arriveDistance = 0.3f;       // metres: close enough to a dig spot
+    static constexpr float areaArriveDistance = 0.6f;   // metres from a building area's centre
+    static constexpr float spotSpacing = 1.0f;          // metres between the dig spots tried on a ground
+    static constexpr float stuckSeconds = 1.5f;         // no progress for this long: step round the obstacle
+    static constexpr float dropTimeout = 6.0f;          // seconds at the tank without an item leaving
+    static constexpr float ingotWaitSeconds = 2.0f;     // at the output with nothing coming: move on
+    static constexpr float giveUpSeconds = 20.0f;       // at a building with nothing changing: choose again
+    static constexpr float noSinkSeconds = 3.0f;        // digging without the ground giving way: next spot
+    static constexpr float payTimeout = 8.0f;           // at a lock or spot with nothing paid: move on
+    static constexpr float treasureReach = 1.0f;        // metres from a treasure: its panel is open by then
+    static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
+    static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk
+    static constexpr float museumNearby = 6.0f;         // metres from its pile: collect whatever lies there
 
     AutoplayDriver();
 
@@ -63,6 +73,7 @@ public:
     // The level's grounds have no spot left that the player can dig.
     bool IsLevelDugOut() const { return levelDugOut; }
     int spotsDug() const { return spotsDone; }
+    int treasuresSent() const { return treasuresSentCount; }
     // Where the character is heading for the current task (world), if anywhere.
     std::optional<Vector3> CurrentTarget() const { return TargetOf(currentTask); }
 
@@ -98,10 +109,17 @@ private:
     Vector2 ScreenDirectionFor(Vector3 worldDirection) const;
     float JoystickRadius() const;
     void StartTask(Task task);
+    // The museum's part of the round, chosen before digging on; true when it chose a task.
+    bool ChooseMuseumTask();
+    // At the treasure: presses its send button once its panel is open; true when the task is over.
+    bool UpdateSendingTreasure();
 
     Ref<GameObject> player;
     Ref<DigForTreasureLevel> level;
     std::vector<Spot> spots;
+    Ref<Treasure> targetTreasure;
+    std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening
+    int treasuresSentCount = 0;
     int spotIndex = -1;
     int spotsDone = 0;
     bool levelDugOut = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/autoplay/MuseumTargets.h"
 #include "game/flow/GameManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
@@ -12,6 +13,7 @@
 #include "game/town/TownController.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingUnlockController.h"
+#include "game/town/museum/MuseumBuilding.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -20,6 +22,8 @@ PlayStatistics::PlayStatistics()
           EventManager::Get<SalesTruckStartToMove>().Connect(this, &PlayStatistics::OnSalesTruckStartToMove)),
       levelConnection(EventManager::Get<LevelTransitionCompleted>().Connect(
           this, &PlayStatistics::OnLevelTransitionCompleted)),
+      treasureConnection(
+          EventManager::Get<TreasureSentToMuseum>().Connect(this, &PlayStatistics::OnTreasureSentToMuseum)),
       gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
       junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)) {}
 
@@ -29,7 +33,27 @@ void PlayStatistics::Sample() {
     const int money = save->GetCurrentCurrencyAmount();
     if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
     lastMoney = money;
+    SampleMuseumPile();
     SampleUnlockSpots();
+}
+
+void PlayStatistics::SampleMuseumPile() {
+    // Tickets only ever add to the pile; what leaves it is what the player took.
+    const MuseumBuilding* museum = MuseumTargets::Museum();
+    const int value = museum ? MuseumTargets::MoneyPileValue() : -1;
+    if (lastMuseumPileValue >= 0 && value >= 0 && value < lastMuseumPileValue)
+        museumMoneyCollectedAmount += lastMuseumPileValue - value;
+    lastMuseumPileValue = value;
+}
+
+void PlayStatistics::OnTreasureSentToMuseum(TreasureID treasureID, bool) {
+    // The museum's own first piece comes with its reveal; the levels never hold it.
+    const TownController* town = TownController::Instance.Get();
+    const auto* museum =
+        town ? dynamic_cast<const MuseumBuilding*>(town->GetBuildingByBuildingID(BuildingID::Museum, 0))
+             : nullptr;
+    if (museum && treasureID == museum->initialTreasureID) return;
+    ++treasuresSentCount;
 }
 
 void PlayStatistics::SampleUnlockSpots() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/framework/events/ScopedConnection.h"
+#include "game/gameplay/collectables/TreasureID.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "platform/engine/Ref.h"
 
@@ -21,8 +22,8 @@ struct PlaySnapshot {
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
 // ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
-// opened, the buildings bought at unlock spots and the junk fed to the shredder. It listens to the game's events and
-// samples the money and the unlock spots once per frame (Sample).
+// opened, the buildings bought at unlock spots and the junk fed to the shredder. It listens to the game's
+// events and samples the money and the unlock spots once per frame (Sample).
 class PlayStatistics {
 public:
     PlayStatistics();
@@ -38,6 +39,10 @@ public:
     int ingotsSold() const { return ingotsSoldCount; }
     int moneyEarned() const { return moneyEarnedAmount; }
     int levelChanges() const { return levelChangeCount; }
+    // Treasures the player sent to the museum (its own first one is given, not sent) and the money taken
+    // off the museum's pile.
+    int treasuresSent() const { return treasuresSentCount; }
+    int museumMoneyCollected() const { return museumMoneyCollectedAmount; }
     int gatesOpened() const { return gatesOpenedCount; }
     // Unlock spots paid in this run (a building restored from the save is not counted).
     int buildingsUnlocked() const { return buildingsUnlockedCount; }
@@ -54,6 +59,8 @@ public:
 private:
     void OnSalesTruckStartToMove();
     void OnLevelTransitionCompleted();
+    void OnTreasureSentToMuseum(TreasureID treasureID, bool isPlayerSentFirstTreasure);
+    void SampleMuseumPile();
     void OnGateUnlocked() { ++gatesOpenedCount; }
     void OnJunkRemoved() { ++junkFedCount; }
     void SampleUnlockSpots();
@@ -62,6 +69,9 @@ private:
     int ingotsSoldCount = 0;
     int moneyEarnedAmount = 0;
     int levelChangeCount = 0;
+    int treasuresSentCount = 0;
+    int museumMoneyCollectedAmount = 0;
+    int lastMuseumPileValue = -1;
     int gatesOpenedCount = 0;
     int buildingsUnlockedCount = 0;
     int junkFedCount = 0;
@@ -74,6 +84,7 @@ private:
     std::optional<PlaySnapshot> frozen;
     ScopedConnection truckConnection;
     ScopedConnection levelConnection;
+    ScopedConnection treasureConnection;
     ScopedConnection gateConnection;
     ScopedConnection junkConnection;
 };

@@ -13,12 +13,14 @@
 #include "content/shapes/Palette.h"
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
+#include "content/treasures/TreasureTemplates.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
+#include "game/gameplay/collectables/TreasureManager.h"
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
@@ -125,6 +127,20 @@ GamePanel::CurrencyCounter AddCounter(GamePanel& panel, CurrencyAmountHolderID i
     return counter;
 }
 
+// A pop-out message of the HUD, centred y pixels above the screen's middle.
+WarningText& AddWarning(GamePanel& panel, const char* name, float y) {
+    GameObject& warningObject = GameObject::Create(name, panel.transform());
+    Place(warningObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {640.0f, 120.0f});
+    GameObject& warningTextObject = GameObject::Create(Joined(name, "Text"), warningObject.transform());
+    warningTextObject.AddComponent<RectTransform>().Stretch();
+    Text& warningText = warningTextObject.AddComponent<Text>();
+    warningText.fontSize = 36.0f;
+    warningText.raycastTarget = false;
+    WarningText& warning = warningObject.AddComponent<WarningText>();
+    warning.warningText = warningText;
+    return warning;
+}
+
 void BuildHud(GamePanel& panel) {
     panel.gameObject().AddComponent<RectTransform>().Stretch();
     panel.currencyAmountHolders.push_back(
@@ -138,16 +154,9 @@ void BuildHud(GamePanel& panel) {
     panel.currencyAmountHolders.push_back(keys);
 
     // Pops over the middle of the screen when the shovel is too weak for a ground.
-    GameObject& warningObject = GameObject::Create("NotEnoughDigPowerWarning", panel.transform());
-    Place(warningObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 240.0f}, {640.0f, 120.0f});
-    GameObject& warningTextObject = GameObject::Create("NotEnoughDigPowerWarningText", warningObject.transform());
-    warningTextObject.AddComponent<RectTransform>().Stretch();
-    Text& warningText = warningTextObject.AddComponent<Text>();
-    warningText.fontSize = 36.0f;
-    warningText.raycastTarget = false;
-    WarningText& warning = warningObject.AddComponent<WarningText>();
-    warning.warningText = warningText;
-    panel.notEnoughDigPowerWarningText = warning;
+    panel.notEnoughDigPowerWarningText = AddWarning(panel, "NotEnoughDigPowerWarning", 240.0f);
+    // "NOT ENOUGH MONEY!", "TRY AGAIN LATER!": a little lower, so the two never cover each other.
+    panel.generalPurposeWarningText = AddWarning(panel, "GeneralPurposeWarning", 100.0f);
 }
 
 // A card over the middle of the screen: the question, proceed and stay.
@@ -234,6 +243,8 @@ void RegisterGameScene() {
         GameObject::Create("DigPowerWarningController")
             .AddComponent<DiggableGroundDigPowerWarningController>();
 
+        GameObject::Create("TreasureManager").AddComponent<TreasureManager>().treasureAndReplicas =
+            TreasureTemplates::Registry();
         CreateNavigationSurface();
         TownSpawner& towns = GameObject::Create("TownSpawner").AddComponent<TownSpawner>();
         towns.townWithoutWorker = TownTemplates::TownWithoutWorker();

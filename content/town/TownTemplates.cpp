@@ -6,6 +6,7 @@
 #include "content/shapes/ShapePart.h"
 #include "content/shapes/WorldLabel.h"
 #include "content/town/BuildingUnlockSpotBuilder.h"
+#include "content/town/MuseumBuildingBuilder.h"
 #include "content/town/SalesBuildingBuilder.h"
 #include "content/town/ShredderBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
@@ -71,6 +72,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     BuildSalesBuilding(root);
     BuildSiftingBuilding(root);
     BuildShredderBuilding(root);
+    BuildMuseumBuilding(root);
     scope.prePlacedSavableObjects = BuildBuildingUnlockSpots(root);
 
     if (withWorker) {

@@ -4,6 +4,7 @@
 #include "platform/engine/Ref.h"
 
 class Transform;
+class Treasure;
 
 // A spawn point in a level template where a treasure left behind in an earlier level can come back.
 class SkippedTreasureSpawner : public Behaviour {
@@ -14,4 +15,11 @@ public:
     // Creates the treasure of that id at this point (same position and rotation, under this object's
     // parent) and gives it this spawner's price. Nothing when the registry has no template for the id.
     void Spawn(TreasureID treasureID);
+    // The same for a random id of the saved skipped list, keeping the template's price. Nothing when that
+    // list is empty or the id has no template.
+    void SpawnRandomSkippedTreasure();
+
+private:
+    // The copy of the id's template at this point with this spawner's ground; null without a template.
+    Treasure* SpawnTreasure(TreasureID treasureID);
 };

@@ -21,3 +21,9 @@ const Template* TreasureManager::GetTreasureWithID(TreasureID treasureID) const 
         if (entry.treasureID == treasureID) return entry.treasure ? &*entry.treasure : nullptr;
     return nullptr;
 }
+
+const Template* TreasureManager::GetTreasureReplicaWithID(TreasureID treasureID) const {
+    for (const TreasureAndTreasureReplicaEntry& entry : treasureAndReplicas)
+        if (entry.treasureID == treasureID) return entry.treasureReplica ? &*entry.treasureReplica : nullptr;
+    return nullptr;
+}

@@ -7,14 +7,15 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Template.h"
 
-// One row of the treasure registry. The museum replica joins the row with the museum's tables.
+// One row of the treasure registry.
 struct TreasureAndTreasureReplicaEntry {
     TreasureID treasureID = TreasureID::None;
-    std::optional<Template> treasure;  // the object template of the treasure in a level
+    std::optional<Template> treasure;         // the object template of the treasure in a level
+    std::optional<Template> treasureReplica;  // its model on a museum table (root carries TreasureReplica)
 };
 
-// The registry from treasure id to its object template. Scene singleton: a second manager destroys its
-// own object when it is created.
+// The registry from treasure id to its object template and its museum replica. Scene singleton: a second
+// manager destroys its own object when it is created.
 class TreasureManager final : public Behaviour {
 public:
     static Ref<TreasureManager> Instance;
@@ -23,6 +24,7 @@ public:
 
     // The template of the first row with that id; null when no row has one.
     const Template* GetTreasureWithID(TreasureID treasureID) const;
+    const Template* GetTreasureReplicaWithID(TreasureID treasureID) const;
 
 protected:
     void Awake() override;

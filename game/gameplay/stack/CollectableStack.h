@@ -58,6 +58,8 @@ public:
 
     // Local to this object: the slot of the item that would be added next. Constant time.
     Vector3 GetNextItemPosition() const { return SlotPosition(ItemCount()); }
+    // Local to this object: the slot of the item at index (0 the bottom), held or not. Constant time.
+    Vector3 GetItemPosition(int index) const { return SlotPosition(index); }
     int GetDimensionLimit(StackDimension dimension) const;  // first entry with that axis; -1 without one
     static Vector3 GetDirectionFromDimension(StackDimension dimension);
     float GetSizeAmountFromDimension(StackDimension dimension) const;  // item size on that axis + space

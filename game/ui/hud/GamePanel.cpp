@@ -91,6 +91,25 @@ void GamePanel::ShowNotEnoughDigPowerWarningText(const std::string& text) {
     warning->ShowWarningText(-1.0f);
 }
 
+void GamePanel::ShowGeneralPurposeWarningText(const std::string& text) {
+    WarningText* warning = generalPurposeWarningText.Get();
+    if (!warning) return;
+    warning->SetWarningText(text);
+    warning->ShowWarningText(-1.0f);
+}
+
+void GamePanel::AnimateCurrencyAmountText(CurrencyAmountHolderID holderID, CurrencyAnimationType,
+                                          int finalAmount,
+                                          const std::function<void(CurrencyAmountHolderID, bool)>& callback) {
+    const CurrencyCounter* counter = GetCurrencyAmountHolder(holderID);
+    if (!counter) return;
+    // Like the animation to come: the amount already shown changes nothing and calls nothing back.
+    const Text* text = counter->currencyAmountText.Get();
+    if (text && text->text == std::to_string(finalAmount)) return;
+    SetCurrencyAmountText(holderID, finalAmount);
+    if (callback) callback(holderID, false);
+}
+
 void GamePanel::CheckMaxJunkCapReached() {
     GameObject* warning = junkMaxCapacityWarning.Get();
     if (!warning) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ enum class CurrencyAmountHolderID : int {
     GateKey = 4,
 };
 
+// How a counter shows a new amount: a pulse, or a pulse with a count-up.
+enum class CurrencyAnimationType : int {
+    Normal = 1,
+    Counter = 2,
+};
+
 // The in-game HUD. So far its place in the panel manager, its counters' amounts (rewritten from the save
 // every time the panel is shown) and the icons that fly from a collected item into a counter; the
 // animations, warnings and hints come with the rest of the HUD.
@@ -38,6 +45,7 @@ public:
     };
     std::vector<CurrencyCounter> currencyAmountHolders;  // scene settings
     Ref<WarningText> notEnoughDigPowerWarningText;       // may be absent
+    Ref<WarningText> generalPurposeWarningText;          // may be absent
 
     // The first counter of that id, or none.
     const CurrencyCounter* GetCurrencyAmountHolder(CurrencyAmountHolderID holderID) const;
@@ -51,6 +59,15 @@ public:
     void CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType, Vector3 worldPosition);
     // Sets the dig-power warning's text and pops it with its own durations.
     void ShowNotEnoughDigPowerWarningText(const std::string& text);
+
+    // So far the counters' amounts only: the general warning pops like the dig-power one, and an animated
+    // amount is written at once (the pulse and the count-up come with the counters' animations); the
+    // callback, when given, runs at once with (holderID, false). An amount already shown changes nothing
+    // and calls nothing back; nothing for an id the panel lacks.
+    void ShowGeneralPurposeWarningText(const std::string& text);
+    void AnimateCurrencyAmountText(CurrencyAmountHolderID holderID, CurrencyAnimationType animationType,
+                                   int finalAmount,
+                                   const std::function<void(CurrencyAmountHolderID, bool)>& callback = {});
 
     // The junk-full warning. So far only what the shredder's tank calls after it took junk; its own
     // triggers (start, JunkCollected) come with the rest of the HUD.

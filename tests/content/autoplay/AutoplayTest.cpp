@@ -8,6 +8,8 @@
 #include "content/autoplay/PlayStatistics.h"
 #include "content/autoplay/UnlockTargets.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/gameplay/collectables/TreasureID.h"
+#include "game/town/buildings/BuildingID.h"
 #include "support/GameSession.h"
 
 using namespace GameSession;
@@ -40,6 +42,26 @@ TEST(Autoplay, FiveMinutesEarnMoneyThroughTheTruckAndTheSaveCarriesOn) {
     const PlaySnapshot resumed = again.statistics().Snapshot();
     EXPECT_EQ(resumed.money, money);
     EXPECT_EQ(resumed.levelCounter, levelCounter);
+}
+
+// From a save on the museum's level with the museum standing and holding its first treasure, the driver
+// digs up a treasure lying near the surface, sends it to the museum, serves the visitors and collects
+// their money off the pile.
+TEST(Autoplay, SendsTheTreasuresItDigsUpAndCollectsTheMuseumsMoney) {
+    TempDataDir data("autoplay-museum");
+    Seed(data, [](SaveManager& save) {
+        save.state.levelCounter = 4;
+        save.SetLastLevelID(4);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Museum);
+        save.AddTreasureIDToCollectedTreasures(TreasureID::HumanBust1);
+    });
+    PlaySession session(Settings(data, true));
+    ASSERT_TRUE(session.Start()) << session.error();
+    const PlayStatistics& stats = session.statistics();
+    ASSERT_TRUE(RunUntil(
+        session, [&] { return stats.treasuresSent() > 0 && stats.museumMoneyCollected() > 0; }, 12 * 60.0));
+    EXPECT_EQ(session.driver()->treasuresSent(), stats.treasuresSent());
+    EXPECT_GT(SaveManager::Instance->GetCollectedTreasureIDs().size(), 1u);
 }
 
 // From a save on the second level holding keys and money enough, the driver opens the level's key gate

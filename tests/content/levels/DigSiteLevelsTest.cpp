@@ -8,12 +8,16 @@
 #include <string>
 
 #include "content/items/ItemTemplates.h"
+#include "content/levels/LevelTreasures.h"
 #include "content/player/PlayerBuilder.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelTransitionPoint.h"
+#include "game/flow/SkippedTreasureSpawnersController.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/framework/save/SaveStateController.h"
 #include "game/gameplay/collectables/CollectableItem.h"
+#include "game/gameplay/collectables/SkippedTreasureSpawner.h"
+#include "game/gameplay/collectables/Treasure.h"
 #include "game/gameplay/collectables/UndergroundObject2.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
@@ -63,8 +67,9 @@ TEST(DigSiteLevels, OrderHasFiveLevelsGettingHarderWithEveryBuriedKind) {
 }
 
 // Every level as built: its grounds are its dig areas with their hardness, the grounds, the buried items
-// and the gate are pre-placed objects of the level's scope under guids unique across all levels (so a restart
-// finds each one again), and each buried item lies under its ground, watching it.
+// and the treasures and the gate are pre-placed objects of the level's scope under guids unique across all
+// levels (so a restart finds each one again), each buried item and treasure lies under its ground, watching
+// it, and the points for skipped treasures are there with their controller.
 TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
     std::set<std::string> guids;
     for (const DigSiteLevel& plot : DigSiteLevels::All()) {
@@ -81,20 +86,28 @@ TEST(DigSiteLevels, EveryLevelBuildsItsGroundsAndBuriedItemsAsSavedContent) {
             EXPECT_EQ(level.DigAreas()[i]->AreaId(), plot.grounds[i].areaId);
         }
         const auto& prePlaced = root.GetComponent<SaveStateController>()->prePlacedSavableObjects;
+        const LevelTreasureContent& treasures = LevelTreasures::For(plot.levelID);
         const std::size_t gates = LevelGates::GateOf(plot) ? 1 : 0;
-        EXPECT_EQ(prePlaced.size(), plot.grounds.size() + plot.buried.size() + gates);
+        EXPECT_EQ(prePlaced.size(),
+                  plot.grounds.size() + plot.buried.size() + treasures.treasures.size() + gates);
         for (const Ref<SavableObject>& object : prePlaced) {
             ASSERT_TRUE(object);
             EXPECT_TRUE(object->objectSaveData.isPreplaced);
             EXPECT_TRUE(guids.insert(object->GetGuid()).second) << "guid used twice: " << object->GetGuid();
         }
         const auto buried = root.GetComponentsInChildren<UndergroundObject2>(true);
-        ASSERT_EQ(buried.size(), plot.buried.size());
+        ASSERT_EQ(buried.size(), plot.buried.size() + treasures.treasures.size());
         for (const UndergroundObject2* item : buried) {
             ASSERT_TRUE(item->ground);
             EXPECT_LT(item->transform().position().y, item->ground->position().y);
-            EXPECT_NE(item->gameObject().GetComponent<CollectableItem>(), nullptr);
+            EXPECT_TRUE(item->gameObject().GetComponent<CollectableItem>() ||
+                        item->gameObject().GetComponent<Treasure>());
         }
+        EXPECT_EQ(root.GetComponentsInChildren<Treasure>(true).size(), treasures.treasures.size());
+        EXPECT_EQ(root.GetComponentsInChildren<SkippedTreasureSpawner>(true).size(),
+                  treasures.skippedTreasurePoints.size());
+        EXPECT_EQ(root.GetComponent<SkippedTreasureSpawnersController>() != nullptr,
+                  !treasures.skippedTreasurePoints.empty());
         EXPECT_NE(root.GetComponentInChildren<LevelTransitionPoint>(), nullptr);
     }
 }

@@ -55,7 +55,7 @@ protected:
         TreasureManager& registry = engine.Spawn<TreasureManager>("TreasureManager");
         for (int id = 1; id <= 5; ++id)
             registry.treasureAndReplicas.push_back(
-                {static_cast<TreasureID>(id), TreasureTemplate(static_cast<TreasureID>(id))});
+                {static_cast<TreasureID>(id), TreasureTemplate(static_cast<TreasureID>(id)), std::nullopt});
         return registry;
     }
 
