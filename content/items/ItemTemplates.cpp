@@ -64,6 +64,12 @@ void AddShape(GameObject& root, std::shared_ptr<Mesh> mesh) {
     root.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
 }
 
+// An item whose look is its models (children of their own): its root renderer, kept for the material
+// changer, is disabled, so the window does not draw its box collider round them.
+void WearsItsParts(GameObject& root) {
+    root.GetComponent<MeshRenderer>()->SetEnabled(false);
+}
+
 // A lump of earth: a flattened block with a smaller one heaped on it, turned a little.
 std::shared_ptr<Mesh> DirtMesh() {
     return ShapeBuilder::Shared("DirtClod", [] {
@@ -217,6 +223,7 @@ Template ItemTemplates::Money() {
     return Template("Money", [](GameObject& root) {
         BuildItem(root, CollectableItemType::Money, Pools::Types::Money, Vector3(0.5f, 0.05f, 0.25f),
                   "MatGreen");
+        WearsItsParts(root);
         for (int value : {1, 5, 10, 50, 100}) {
             GameObject& note = GameObject::Create("Note" + std::to_string(value), root.transform());
             note.AddComponent<MoneyModel>().value = value;
@@ -231,6 +238,7 @@ Template ItemTemplates::Junk() {
     return Template("Junk", [](GameObject& root) {
         CollectableItem& item =
             BuildItem(root, CollectableItemType::Junk, Pools::Types::Junk, Vector3(0.5f), "MatDarkYellow");
+        WearsItsParts(root);
         item.isStackable = false;
         ::Junk& junk = root.AddComponent<::Junk>();
         junk.junkID = JunkID::CogWheel;

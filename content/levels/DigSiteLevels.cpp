@@ -120,9 +120,10 @@ GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, fl
     floor.transform().SetLocalPosition(
         Vector3(0.5f * (minX + maxX), -0.5f * thickness, 0.5f * (minZ + maxZ)));
     floor.AddComponent<BoxCollider>().SetSize(Vector3(maxX - minX, thickness, maxZ - minZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, Palette::siteFloor});
-    // Grass mown in stripes, one pattern across the level, every spot drawn once; under the floor, which
-    // then shows it instead of its box. Laid out in the level's space.
+    // Disabled: the grass below shows the floor instead of its box.
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, Palette::siteFloor}).SetEnabled(false);
+    // Grass mown in stripes, one pattern across the level, every spot drawn once. Laid out in the level's
+    // space.
     const Vector2 min(minX, minZ), max(maxX, maxZ);
     ShapeBuilder look;
     look.Paint(Palette::siteFloor).Tiles(min, max, Vector2(2.0f, 2.0f), 0.0f, true, false);
@@ -227,7 +228,7 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
                                                plot.colour});
     // The kerb round the area, just outside its edge, and the pit's lining under it: a dig pulls the
     // tops of the ground's own walls down with the top, and the lining keeps the hole's sides earth.
-    const float kerb = 2.0f * plot.halfExtent + 0.5f;
+    const float kerb = 2.0f * plot.halfExtent + 0.44f;  // 0.25 wide: 3 cm over the rim
     FloorMark(object, Vector2(kerb, kerb), Palette::digAreaBorder);
     const float lining = 2.0f * plot.halfExtent + 0.2f;
     GameObject& pit =

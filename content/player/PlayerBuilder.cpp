@@ -100,7 +100,8 @@ void PlayerBuilder::Build(GameObject& root) {
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
     capsule.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
-    root.AddComponent<MeshRenderer>(Material{"MatPlayer", {}, bodyColour});
+    // Disabled: the character shows its parts (under "Skin"), not its capsule.
+    root.AddComponent<MeshRenderer>(Material{"MatPlayer", {}, bodyColour}).SetEnabled(false);
     root.AddComponent<PlayerCharacter>();
 
     root.AddComponent<ClassicInputProvider>();

@@ -22,8 +22,7 @@
 namespace {
 
 // The floor's look in one mesh, every spot drawn once: paving slabs in two shades and the main road from
-// the dig sites through the middle of the town just over them. Under the floor, which then shows it
-// instead of its box.
+// the dig sites through the middle of the town just over them.
 void BuildPaving(GameObject& floor) {
     using T = TownTemplates;
     constexpr float roadNearZ = -6.0f;
@@ -61,7 +60,8 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     floor.transform().SetLocalPosition(Vector3(0.0f, -0.5f * thickness, 0.5f * (floorNearZ + floorFarZ)));
     floor.AddComponent<BoxCollider>().SetSize(
         Vector3(2.0f * floorHalfWidth, thickness, floorFarZ - floorNearZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, floorColour});
+    // Disabled: the paving shows the floor instead of its box.
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, floorColour}).SetEnabled(false);
     BuildPaving(floor);
 
     // The player faces the dig sites (+z) from the middle of the town.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <glm/gtc/matrix_transform.hpp>
-#include <unordered_set>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -43,13 +42,10 @@ const MeshRenderer* ShapeRenderer(const GameObject& object) {
 
 // Content without art gives an object a renderer and colliders but no mesh: the renderer then shows
 // the colliders' shapes in its material. Colliders without any renderer stand in by their layer's colour.
-// An object that shows a mesh of its own or below it has its art: its colliders stay unseen.
-void AddCollider(const Collider& collider, const std::unordered_set<const GameObject*>& showingMeshes,
-                 std::vector<DrawList::Solid>& solids, std::vector<DrawList::Solid>& blended) {
+void AddCollider(const Collider& collider, std::vector<DrawList::Solid>& solids,
+                 std::vector<DrawList::Solid>& blended) {
     const GameObject& object = collider.gameObject();
-    if (collider.isTrigger() || !Visible(collider) || object.GetComponent<MeshFilter>() ||
-        showingMeshes.count(&object))
-        return;
+    if (collider.isTrigger() || !Visible(collider) || object.GetComponent<MeshFilter>()) return;
     Color color = DrawList::StandInColor(object.layer());
     if (const MeshRenderer* renderer = ShapeRenderer(object)) {
         if (!renderer->isActiveAndEnabled()) return;  // hidden on purpose
@@ -252,7 +248,6 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
     }
 
     std::vector<Solid> blended;
-    std::unordered_set<const GameObject*> showingMeshes;  // objects with a drawn mesh on them or below
     if (RenderRegistry* registry = RenderRegistry::Find()) {
         for (MeshFilter* filter : registry->meshFilters()) {
             if (!Visible(*filter) || !filter->sharedMesh() || filter->sharedMesh()->triangles().empty())
@@ -268,17 +263,13 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
                 solid.color = StandInColor(filter->gameObject().layer());
             }
             if (solid.color.a <= 0.0f) continue;
-            for (const Transform* at = &filter->transform(); at; at = at->parent()) {
-                if (!showingMeshes.insert(&at->gameObject()).second) break;  // the rest is in already
-            }
             (solid.color.a < 1.0f ? blended : list.solids).push_back(std::move(solid));
         }
     }
     if (PhysicsWorld* physics = PhysicsWorld::Find()) {
         std::vector<Collider*> colliders;
         physics->CollectInBox(Bounds(Vector3(0.0f), Vector3(1e6f)), colliders);
-        for (const Collider* collider : colliders)
-            AddCollider(*collider, showingMeshes, list.solids, blended);
+        for (const Collider* collider : colliders) AddCollider(*collider, list.solids, blended);
     }
     list.solids.insert(list.solids.end(), std::make_move_iterator(blended.begin()),
                        std::make_move_iterator(blended.end()));

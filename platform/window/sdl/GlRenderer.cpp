@@ -553,7 +553,7 @@ struct GlRenderer::State {
             if (ground) {
                 glDisable(GL_CULL_FACE);
                 glEnable(GL_POLYGON_OFFSET_FILL);
-                glPolygonOffset(-1.0f, -4.0f);
+                glPolygonOffset(0.0f, -2.0f);
             }
             MeshFor(solid.mesh)->DrawInstances(instanceBuffer, group.first, count);
             if (ground) {

@@ -219,49 +219,22 @@ TEST(DrawList, UncolouredMaterialsShowAStablePlaceholderOfTheirName) {
     EXPECT_EQ(DrawList::MaterialColor(Material("MatRed", {}, Color(1, 0, 0))), Color(1, 0, 0));
 }
 
-// A thing that shows parts of its own is drawn as its parts, not as its colliders; a stand-in box with a
-// decoration beside it keeps its box. A ground's material tells how its colour darkens with depth, and
-// the camera's background is the sky.
-TEST(DrawList, PartsReplaceTheirThingsColliderShapesAndGroundsDarkenWithDepth) {
+// A ground's material tells how its colour darkens with depth, and the camera's background is the sky.
+TEST(DrawList, GroundsDarkenWithDepthAndTheCameraGivesTheSky) {
     TestEngine test;
     Camera& camera = test.Spawn<Camera>("Camera");
     camera.backgroundColor = Color(0.1f, 0.2f, 0.3f);
-    GameObject& character = GameObject::Create("Character");
-    character.AddComponent<CapsuleCollider>();
-    character.AddComponent<MeshRenderer>(Material("MatBody", {}, Color(1, 0, 0)));
-    GameObject& body = MeshObject("Body", Color(0, 1, 0));
-    body.transform().SetParent(&character.transform());
-    GameObject& floor = GameObject::Create("Floor");
-    floor.AddComponent<BoxCollider>();
-    floor.AddComponent<MeshRenderer>(Material("MatFloor", {}, Color(0, 0, 1)));
-    MeshObject("Stripes", Color(1, 1, 1));  // beside the floor, not under it
+    MeshObject("Stripes", Color(1, 1, 1));
     GameObject& ground = MeshObject("Ground", Color(0.6f, 0.4f, 0.2f));
     ground.GetComponent<MeshRenderer>()->SetMaterial(
         Material("MatGround", {{Material::depthShadeProperty, 0.45f}}, Color(0.6f, 0.4f, 0.2f)));
     test.Step();
 
-    DrawList list = DrawList::Collect(100, 100);
+    const DrawList list = DrawList::Collect(100, 100);
     EXPECT_EQ(list.clearColor, Color(0.1f, 0.2f, 0.3f));
-    int capsules = 0, boxes = 0;
-    for (const DrawList::Solid& solid : list.solids) {
-        capsules += solid.shape == DrawList::Shape::Capsule;
-        boxes += solid.shape == DrawList::Shape::Box;
-        if (solid.shape == DrawList::Shape::Mesh) {
-            EXPECT_FLOAT_EQ(solid.depthShade, solid.color == Color(0.6f, 0.4f, 0.2f) ? 0.45f : 0.0f);
-        }
-    }
-    EXPECT_EQ(capsules, 0) << "the character shows its body, not its capsule";
-    EXPECT_EQ(boxes, 1) << "the floor keeps its box";
-    EXPECT_EQ(list.solids.size(), 4u);
-
-    body.SetActive(false);  // nothing of its own showing: the capsule stands in again
-    list = DrawList::Collect(100, 100);
-    ASSERT_EQ(list.solids.size(), 4u);
-    const auto capsule = std::find_if(list.solids.begin(), list.solids.end(), [](const DrawList::Solid& solid) {
-        return solid.shape == DrawList::Shape::Capsule;
-    });
-    ASSERT_NE(capsule, list.solids.end());
-    EXPECT_EQ(capsule->color, Color(1, 0, 0));
+    ASSERT_EQ(list.solids.size(), 2u);
+    for (const DrawList::Solid& solid : list.solids)
+        EXPECT_FLOAT_EQ(solid.depthShade, solid.color == Color(0.6f, 0.4f, 0.2f) ? 0.45f : 0.0f);
 }
 
 // A button's own image stands proud on a lip with rounded corners; one that cannot be pressed is grey and
@@ -326,7 +299,8 @@ TEST(DrawList, ButtonsStandProudGreyWhenTheyCannotBePressedAndSinkUnderAFinger) 
     }
     int greyLabels = 0;
     for (const DrawList::Element& element : list.elements)
-        greyLabels += element.kind == Kind::Text && element.greyed && element.color == DrawList::Greyed(Color::White());
+        greyLabels +=
+            element.kind == Kind::Text && element.greyed && element.color == DrawList::Greyed(Color::White());
     EXPECT_EQ(greyLabels, 2);
     EXPECT_GT(find(list, "Icon", Kind::Image).cornerRadius, 0.0f);
     EXPECT_EQ(find(list, "Plain", Kind::Image).cornerRadius, 0.0f);
