@@ -6,7 +6,7 @@ RUN_ARGS ?=
 # Game minutes `make run` plays (headless, under the autoplay driver, as fast as the machine goes).
 MINUTES ?= 3
 # Game minutes of autoplay before the README's picture is taken (`make screenshot`).
-SHOT_MINUTES ?= 0.7
+SHOT_MINUTES ?= 0.5
 
 .PHONY: setup build run test bench sanitize-test screenshot format clean
 
