@@ -102,9 +102,11 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     settings.dataDir = options.dataDir.empty() ? DefaultDataDirectory() : options.dataDir;
     settings.contentDir = options.contentDir;
     settings.autoplay = options.autoplay;
+    settings.playerPresent = observer != nullptr;
     settings.sdkSettingsFile = SdkSettingsFile::ChoosePath(options.sdkSettingsFile);
     PlaySession session(settings);
-    if (!session.Start()) {
+    const auto duringStart = [&session, observer] { return !observer || observer->DuringStart(*session.engine()); };
+    if (!session.Start(duringStart)) {
         std::fprintf(stderr, "digsite play: %s\n", session.error().c_str());
         return 1;
     }
@@ -163,6 +165,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         "summary: frame median %.3f ms, p99 %.3f ms, max %.3f ms (cpu: median %.3f ms, p99 %.3f ms)\n",
         Quantile(allFrames, 0.5), Quantile(allFrames, 0.99), Quantile(allFrames, 1.0), Quantile(allCpu, 0.5),
         Quantile(allCpu, 0.99));
+    std::printf("summary: consent dialog answered by autoplay %d time(s)\n", session.consentDialogTaps());
     std::printf("summary: saved to %s\n", session.storePath().c_str());
     return 0;
 }

@@ -22,6 +22,8 @@ public:
     virtual ~FrameObserver() = default;
     // After each frame of play, with the frame's wall-clock cost; false ends the run (saved as usual).
     virtual bool AfterFrame(Engine& engine, double frameMs) = 0;
+    // After each frame of the start (boot and loading scenes, before play is counted); false stops it.
+    virtual bool DuringStart(Engine&) { return true; }
 };
 
 // Runs the game: one line per game minute (level, money, stack, ingots sold, frame cost), a summary at

@@ -54,6 +54,16 @@ public:
         return true;
     }
 
+    // The boot and loading scenes are shown (the consent dialog may wait for the player there) but not
+    // counted: the screenshot's frame and the costs belong to play.
+    bool DuringStart(Engine&) override {
+        if (!window.PumpEvents()) return false;
+        window.Draw();
+        window.Present();
+        if (lastFrame == 0) Pace();
+        return true;
+    }
+
     bool screenshotWritten() const { return written; }
 
     void PrintCost() const {

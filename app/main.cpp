@@ -1,14 +1,17 @@
 // digsite: starts the engine, runs the start-up and loading scenes into the game scene, loads or creates the
 // save in the data directory and prints where it is and what it holds. `digsite play ...` runs the game
 // for a while (see app/Play.h).
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "app/DataDirectory.h"
 #include "app/Play.h"
 #include "app/WindowPlay.h"
+#include "content/autoplay/PlaySession.h"
 #include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
@@ -23,8 +26,8 @@
 namespace {
 
 constexpr double frameStep = 1.0 / 60.0;
-// The loading scene waits at most about 9 s (bar, full-bar hold, fetcher time-outs); far more is a fault.
-constexpr int maxStartFrames = 60 * 30;
+// The SDK's bounded waits (about 60 s at most) and the loading scene (about 9 s); far more is a fault.
+constexpr int maxStartFrames = 60 * 90;
 
 void PrintUsage() {
     std::fprintf(stderr, "usage: digsite [--data-dir DIR] [--content-dir DIR] [--sdk-settings FILE]\n");
@@ -115,6 +118,9 @@ int main(int argc, char** argv) {
                frames < maxStartFrames) {
             engine.Step(frameStep);
             ++frames;
+            // A start this long waits on the network, which answers in real time (see PlaySession).
+            if (frames > PlaySession::realTimeStartAfterFrames)
+                std::this_thread::sleep_for(std::chrono::duration<double>(frameStep));
         }
         engine.Step(frameStep);  // the game scene's objects start in the frame after its activation
 

@@ -10,6 +10,7 @@ packages=(
   libbullet-dev librecast-dev libtbb-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libsdl2-ttf-dev libgl-dev libgl1-mesa-dri xvfb xauth fonts-dejavu-core
+  libimgui-dev
 )
 
 missing=()

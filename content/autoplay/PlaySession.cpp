@@ -2,14 +2,17 @@
 
 #include <chrono>
 #include <ctime>
+#include <thread>
 #include <system_error>
 
+#include "content/autoplay/AutoplayConsentAnswer.h"
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "content/data/GameTuning.h"
 #include "content/scenes/GameScene.h"
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/StartScene.h"
+#include "content/scenes/VendorStandIns.h"
 #include "content/sdk/SdkSettingsFile.h"
 #include "game/framework/save/SaveController.h"
 #include "game/framework/save/SaveManager.h"
@@ -31,7 +34,7 @@ bool PlaySession::Fail(const std::string& text) {
     return false;
 }
 
-bool PlaySession::Start() {
+bool PlaySession::Start(const std::function<bool()>& duringStart) {
     if (engine_) return Fail("Start called twice");
     if (Engine::Exists()) return Fail("another Engine is running; one session at a time");
     const std::filesystem::path contentDir =
@@ -66,9 +69,20 @@ bool PlaySession::Start() {
     RegisterLoadingScene();
     RegisterGameScene();
     stats = std::make_unique<PlayStatistics>();
+    VendorStandIns::SetPlayerPresent(settings.playerPresent);
+    // The consent dialog comes before the game scene; the autoplay answers it as a player would.
+    auto consentAnswer = settings.autoplay ? std::make_unique<AutoplayConsentAnswer>() : nullptr;
     SceneManager::LoadScene(startSceneBuildIndex);
-    while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex && frames < maxStartFrames)
+    while (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex && frames < maxStartFrames) {
         Step();
+        if (duringStart && !duringStart()) return Fail("the start was stopped before the game scene");
+        // A start this long waits on the network (the SDK's back end), which answers in real time:
+        // racing frames past it would spend the start's budget before any answer could come.
+        if (frames > realTimeStartAfterFrames && !duringStart)
+            std::this_thread::sleep_for(std::chrono::duration<double>(frameSeconds));
+    }
+    if (consentAnswer) consentTaps = consentAnswer->taps();
+    consentAnswer.reset();
     if (SceneManager::GetActiveScene().buildIndex() != gameSceneBuildIndex)
         return Fail("the game scene was not reached within " + std::to_string(maxStartFrames) + " frames");
     Step();  // the game scene's objects start in the frame after its activation

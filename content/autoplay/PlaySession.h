@@ -1,10 +1,12 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/engine/Engine.h"
 
+class AutoplayConsentAnswer;
 class AutoplayDriver;
 class KeyValueStore;
 class PlayStatistics;
@@ -18,6 +20,7 @@ struct PlaySessionSettings {
     std::filesystem::path contentDir;  // the tuning files; empty: the source tree's content/data
     bool autoplay = false;
     bool inMemoryStore = false;  // no store file (benchmarks): every run starts from a fresh save
+    bool playerPresent = false;  // a person watches (the window): the consent dialog waits for a tap
     // The SDK's settings file outside the repository (SdkSettingsFile); empty: the content's placeholders.
     std::string sdkSettingsFile;
 };
@@ -31,8 +34,11 @@ struct PlaySessionSettings {
 class PlaySession {
 public:
     static constexpr double frameSeconds = 1.0 / 60.0;
-    // The loading scene waits at most about 9 s (bar, full-bar hold, fetcher time-outs); more is a fault.
-    static constexpr int maxStartFrames = 60 * 30;
+    // The SDK's start-up waits at most about 60 s (consent 30 s, then the analytics and mediation
+    // services' bounds) and the loading scene about 9 s more; beyond that is a fault.
+    static constexpr int maxStartFrames = 60 * 90;
+    // Past this many frames a headless start goes on in real time (see Start).
+    static constexpr int realTimeStartAfterFrames = 60 * 10;
 
     explicit PlaySession(PlaySessionSettings settings);
     ~PlaySession();
@@ -40,8 +46,10 @@ public:
     PlaySession& operator=(const PlaySession&) = delete;
 
     // Everything up to the first frame of the game scene. False (with the reason logged and kept in
-    // error()) when the tuning, the store or the scenes fail.
-    bool Start();
+    // error()) when the tuning, the store or the scenes fail. duringStart, when given, runs after each
+    // frame of it (a window draws the boot and loading scenes and takes the player's taps); false from
+    // it stops the start.
+    bool Start(const std::function<bool()>& duringStart = {});
     // One frame of frameSeconds; the wall-clock milliseconds it took.
     double Step();
     // The main thread's CPU time of the last Step, in milliseconds: the frame's own cost without the
@@ -61,6 +69,7 @@ public:
 
     Engine* engine() const { return engine_.get(); }
     AutoplayDriver* driver() const { return autoplay.get(); }
+    int consentDialogTaps() const { return consentTaps; }  // the autoplay's answers to the consent dialog
     const PlayStatistics& statistics() const { return *stats; }
 
 private:
@@ -71,6 +80,7 @@ private:
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<PlayStatistics> stats;
     std::unique_ptr<AutoplayDriver> autoplay;
+    int consentTaps = 0;
     std::string errorText;
     std::string storeFile;
     bool existed = false;

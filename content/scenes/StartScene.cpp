@@ -2,14 +2,19 @@
 
 #include "content/scenes/LoadingScene.h"
 #include "content/scenes/VendorStandIns.h"
+#include "content/sdk/QuarnHubBuilder.h"
 #include "content/sdk/QuarnSdkDebugView.h"
 #include "content/sdk/SdkResources.h"
 #include "game/sdk/legacy/QuarnSdk.h"
 #include "game/sdk/legacy/QuarnSdkFirebaseManager.h"
 #include "game/sdk/legacy/QuarnSdkInitializer.h"
 #include "game/sdk/legacy/QuarnThirdPartySdkConfigurationController.h"
+#include "game/sdk/hub/QuarnInitializer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+
+static_assert(QuarnInitializer::loadingSceneBuildIndex == loadingSceneBuildIndex,
+              "the hub's initializer loads the loading scene");
 
 namespace {
 
@@ -44,7 +49,9 @@ void RegisterStartScene() {
     SdkResources::Register();
     SceneManager::RegisterScene(startSceneBuildIndex, "Start", [] {
         VendorStandIns::Ensure();
+        // The hub first: its consent provider is the source the legacy start-up waits on.
+        QuarnHubBuilder::Build(QuarnHubBuilder::LoadSettings());
         CreateLegacySdk();
-        SceneManager::LoadScene(loadingSceneBuildIndex);
+        // No load here: the hub's pipeline is what leaves this scene, its end loads the loading scene.
     });
 }

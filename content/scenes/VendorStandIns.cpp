@@ -13,13 +13,20 @@
 #include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
 #include "platform/vendors/attribution/AttributionStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+#include "platform/vendors/consent/ConsentStandIn.h"
+#include "platform/vendors/social/SocialStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsStandIn.h"
 #include "platform/vendors/storerating/StoreRatingOpenerStandIn.h"
 
 namespace {
 Ref<VendorStandIns> live;
+bool playerPresent = false;
 }  // namespace
+
+void VendorStandIns::SetPlayerPresent(bool present) {
+    playerPresent = present;
+}
 
 VendorStandIns::VendorStandIns()
     : cloudRemoteConfig(std::make_unique<CloudRemoteConfigStandIn>()),
@@ -31,7 +38,14 @@ VendorStandIns::VendorStandIns()
       attributionService(std::make_unique<AttributionStandIn>()),
       advertisingIdService(std::make_unique<AdvertisingIdStandIn>()),
       ratingOpener(std::make_unique<StoreRatingOpenerStandIn>()),
-      consent(std::make_unique<QuarnSdkFixedConsent>()) {}
+      consent(std::make_unique<QuarnSdkFixedConsent>()),
+      consentStandIn(std::make_unique<ConsentStandIn>()),
+      socialSdk(std::make_unique<SocialStandIn>()) {
+    if (playerPresent) {
+        consentStandIn->user = ConsentUser::Stored;
+        consentStandIn->dialogPanel = true;
+    }
+}
 
 VendorStandIns::~VendorStandIns() = default;
 
@@ -43,9 +57,12 @@ void VendorStandIns::Awake() {
     IGameAnalytics::SetCurrent(gameAnalytics.get());
     IAdMediation::SetCurrent(mediation.get());
     IAttribution::SetCurrent(attributionService.get());
+    IInstallAttribution::SetCurrent(attributionService.get());
     IAdvertisingId::SetCurrent(advertisingIdService.get());
     IStoreRatingOpener::SetCurrent(ratingOpener.get());
     QuarnSdkConsentSource::SetCurrent(consent.get());
+    IConsentService::SetCurrent(consentStandIn.get());
+    ISocialSdk::SetCurrent(socialSdk.get());
     live = this;
 }
 
@@ -59,9 +76,12 @@ void VendorStandIns::OnDestroy() {
     if (IGameAnalytics::Current() == gameAnalytics.get()) IGameAnalytics::SetCurrent(nullptr);
     if (IAdMediation::Current() == mediation.get()) IAdMediation::SetCurrent(nullptr);
     if (IAttribution::Current() == attributionService.get()) IAttribution::SetCurrent(nullptr);
+    if (IInstallAttribution::Current() == attributionService.get()) IInstallAttribution::SetCurrent(nullptr);
     if (IAdvertisingId::Current() == advertisingIdService.get()) IAdvertisingId::SetCurrent(nullptr);
     if (IStoreRatingOpener::Current() == ratingOpener.get()) IStoreRatingOpener::SetCurrent(nullptr);
     if (QuarnSdkConsentSource::Current() == consent.get()) QuarnSdkConsentSource::SetCurrent(nullptr);
+    if (IConsentService::Current() == consentStandIn.get()) IConsentService::SetCurrent(nullptr);
+    if (ISocialSdk::Current() == socialSdk.get()) ISocialSdk::SetCurrent(nullptr);
     if (live.Get() == this) live.Reset();
 }
 
@@ -82,6 +102,9 @@ VendorStandIns& VendorStandIns::Ensure() {
         targets.adMediation = standIns.mediation.get();
         targets.attribution = standIns.attributionService.get();
         targets.advertisingId = standIns.advertisingIdService.get();
+        targets.consent = standIns.consentStandIn.get();
+        targets.social = standIns.socialSdk.get();
+        targets.appAnalytics = standIns.appAnalytics.get();
         QuarnSdkFixedConsent* consent = standIns.consent.get();
         targets.sections.emplace_back(
             QuarnSdkFixedConsent::settingsSection,

@@ -9,6 +9,8 @@ class AppAnalyticsRemoteConfigStandIn;
 class AppAnalyticsStandIn;
 class AttributionStandIn;
 class CloudRemoteConfigStandIn;
+class ConsentStandIn;
+class SocialStandIn;
 class GameAnalyticsRemoteConfigStandIn;
 class GameAnalyticsStandIn;
 class QuarnSdkFixedConsent;
@@ -27,6 +29,12 @@ public:
     // The live holder; made (persistent, scripted from the settings file when one exists) if none is.
     static VendorStandIns& Ensure();
 
+    // Set by a host that shows the game to a person (the window) before the first scene: the consent
+    // dialog is then a panel the player answers, and a user the store knows nothing of is a new one.
+    // Headless the dialog answers itself and the user is, unless the settings file says otherwise, a
+    // returning one who consented, so a run never waits on a person.
+    static void SetPlayerPresent(bool present);
+
     CloudRemoteConfigStandIn& cloud() { return *cloudRemoteConfig; }
     AppAnalyticsRemoteConfigStandIn& appAnalyticsRemoteConfig() { return *appRemoteConfig; }
     GameAnalyticsRemoteConfigStandIn& gameAnalyticsRemoteConfig() { return *gameRemoteConfig; }
@@ -38,6 +46,9 @@ public:
     StoreRatingOpenerStandIn& storeRating() { return *ratingOpener; }
     // The legacy SDK's consent answers until the hub's privacy stage gives them ("sdkConsent" section).
     QuarnSdkFixedConsent& sdkConsent() { return *consent; }
+    // The consent-management service behind the hub's privacy stage ("consent" section).
+    ConsentStandIn& consentService() { return *consentStandIn; }
+    SocialStandIn& social() { return *socialSdk; }
 
 protected:
     void Awake() override;
@@ -54,4 +65,6 @@ private:
     std::unique_ptr<AdvertisingIdStandIn> advertisingIdService;
     std::unique_ptr<StoreRatingOpenerStandIn> ratingOpener;
     std::unique_ptr<QuarnSdkFixedConsent> consent;
+    std::unique_ptr<ConsentStandIn> consentStandIn;
+    std::unique_ptr<SocialStandIn> socialSdk;
 };

@@ -24,6 +24,14 @@ public:
     static const std::string& version() { return versionText; }
     static const std::string& identifier() { return identifierText; }
 
+    // More of what the build says about itself (the back end's session request reads them).
+    static const std::string& companyName() { return company; }
+    static const std::string& productName() { return product; }
+    static const std::string& buildGUID() { return buildId; }
+    static const std::string& engineVersion() { return engineVersionText; }  // the engine runtime's version
+    static const std::string& installerName() { return installer; }  // the store that installed it
+    static const std::string& systemLanguage() { return language; }   // the system language's name
+
     // The folder for saves and settings; the host sets it before the first scene loads.
     static const std::string& persistentDataPath() { return dataPath; }
     static void SetPersistentDataPath(std::string path) { dataPath = std::move(path); }  // host only
@@ -39,4 +47,10 @@ private:
     static inline std::string dataPath = ".";
     static inline const std::string versionText = "0.1.0";
     static inline const std::string identifierText = "com.digsite.game";
+    static inline const std::string company = "digsite";
+    static inline const std::string product = "digsite";
+    static inline const std::string buildId = "00000000000000000000000000000000";
+    static inline const std::string engineVersionText = "digsite-engine 1";
+    static inline const std::string installer = "";
+    static inline const std::string language = "English";
 };

@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -15,6 +17,9 @@
 #include "platform/vendors/appanalytics/AppAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/attribution/AttributionStandIn.h"
 #include "platform/vendors/cloud/CloudRemoteConfigStandIn.h"
+#include "platform/vendors/appanalytics/AppAnalyticsStandIn.h"
+#include "platform/vendors/consent/ConsentStandIn.h"
+#include "platform/vendors/social/SocialStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 
 namespace {
@@ -119,6 +124,70 @@ struct Reader {
         Values(section, path, service);
     }
 
+    void Consent(const json& root, ConsentStandIn& service) {
+        const std::string path = "consent.";
+        const json& section = Object(root, "consent", "");
+        ReplyInto(section, "initialize", path, service.initializeReply);
+        if (section.contains("user")) {
+            const std::string name = section.at("user").get<std::string>();
+            ConsentUser user = ConsentUser::Returning;
+            if (name == "new") {
+                user = ConsentUser::New;
+            } else if (name == "stored") {
+                user = ConsentUser::Stored;
+            } else if (name != "returning") {
+                throw std::runtime_error("'" + path + "user' is \"" + name + "\"");
+            }
+            changes.push_back([&service, user] { service.user = user; });
+        }
+        if (section.contains("dialogAnswer")) {
+            const std::string answer = section.at("dialogAnswer").get<std::string>();
+            if (answer != "accept" && answer != "deny")
+                throw std::runtime_error("'" + path + "dialogAnswer' is \"" + answer + "\"");
+            changes.push_back([&service, accepts = answer == "accept"] { service.dialogAccepts = accepts; });
+        }
+        if (section.contains("dialogDelay")) {
+            const float delay = section.at("dialogDelay").get<float>();
+            if (delay < 0.0f) throw std::runtime_error("'" + path + "dialogDelay' is negative");
+            changes.push_back([&service, delay] { service.dialogDelay = delay; });
+        }
+        if (section.contains("consented")) {
+            const bool consented = section.at("consented").get<bool>();
+            changes.push_back([&service, consented] { service.returningConsents = consented; });
+        }
+        if (section.contains("consents")) {
+            std::map<std::string, bool> consents;
+            for (const auto& [name, status] : Object(section, "consents", path).items())
+                consents[name] = status.get<bool>();
+            changes.push_back([&service, consents] { service.cachedConsents = consents; });
+        }
+        if (section.contains("ccpaOptedOut")) {
+            const bool optedOut = section.at("ccpaOptedOut").get<bool>();
+            changes.push_back([&service, optedOut] { service.uspOptedOut = optedOut; });
+        }
+    }
+
+    void Social(const json& root, SocialStandIn& service) {
+        const json& section = Object(root, "social", "");
+        ReplyInto(section, "initialize", "social.", service.initializeReply);
+    }
+
+    void AppAnalyticsService(const json& root, AppAnalyticsStandIn& service) {
+        const std::string path = "appAnalytics.";
+        const json& section = Object(root, "appAnalytics", "");
+        ReplyInto(section, "dependencies", path, service.dependencyReply);
+        if (section.contains("dependencyStatus")) {
+            const std::string name = section.at("dependencyStatus").get<std::string>();
+            std::optional<AppAnalyticsDependencyStatus> status;
+            for (int value = 1; value <= 7; ++value) {
+                const auto candidate = static_cast<AppAnalyticsDependencyStatus>(value);
+                if (name == AppAnalyticsDependencyStatusName(candidate)) status = candidate;
+            }
+            if (!status) throw std::runtime_error("'" + path + "dependencyStatus' is \"" + name + "\"");
+            changes.push_back([&service, failure = *status] { service.dependencyStatus = failure; });
+        }
+    }
+
     void GameAnalytics(const json& root, GameAnalyticsRemoteConfigStandIn& service) {
         const std::string path = "gameAnalyticsRemoteConfig.";
         const json& section = Object(root, "gameAnalyticsRemoteConfig", "");
@@ -180,6 +249,8 @@ struct Reader {
     void Attribution(const json& root, AttributionStandIn& service) {
         const json& section = Object(root, "attribution", "");
         Into(section, "adid", "attribution.", service.adid);
+        ReplyInto(section, "conversion", "attribution.", service.conversionReply);
+        Into(section, "conversionData", "attribution.", service.conversionData);
     }
 
     void AdvertisingId(const json& root, AdvertisingIdStandIn& service) {
@@ -209,6 +280,10 @@ bool ApplyText(const std::string& text, const std::string& source, const StandIn
             reader.AppAnalytics(root, *targets.appAnalyticsRemoteConfig);
         if (targets.gameAnalyticsRemoteConfig && root.contains("gameAnalyticsRemoteConfig"))
             reader.GameAnalytics(root, *targets.gameAnalyticsRemoteConfig);
+        if (targets.consent && root.contains("consent")) reader.Consent(root, *targets.consent);
+        if (targets.social && root.contains("social")) reader.Social(root, *targets.social);
+        if (targets.appAnalytics && root.contains("appAnalytics"))
+            reader.AppAnalyticsService(root, *targets.appAnalytics);
         if (targets.adMediation && root.contains("adMediation"))
             reader.AdMediation(root, *targets.adMediation);
         if (targets.attribution && root.contains("attribution"))

@@ -11,6 +11,7 @@ AppAnalyticsStandIn::~AppAnalyticsStandIn() {
 
 void AppAnalyticsStandIn::LogEvent(const std::string& name,
                                    const std::vector<AppAnalyticsParameter>& parameters) {
+    if (!collecting) return;
     nlohmann::ordered_json event;
     event["service"] = "appanalytics";
     event["name"] = name;
@@ -45,8 +46,13 @@ void AppAnalyticsStandIn::CheckAndFixDependenciesAsync(
     call["call"] = "CheckAndFixDependenciesAsync";
     Record(std::move(call));
     const AppAnalyticsDependencyStatus status = dependencyStatus;
-    StandInDelivery::Deliver(alive, 0.0f, [done = std::move(done), status] {
-        if (done) done(status);
+    StandInDelivery::Answer(alive, dependencyReply, [done = std::move(done), status](const std::string& error) {
+        if (!done) return;
+        if (!error.empty() && status == AppAnalyticsDependencyStatus::Available) {
+            done(AppAnalyticsDependencyStatus::UnavailableOther);
+        } else {
+            done(status);
+        }
     });
 }
 
@@ -74,4 +80,36 @@ std::string AppAnalyticsStandIn::DefaultAppName() const {
     call["call"] = "DefaultAppName";
     Record(std::move(call));
     return "[DEFAULT]";
+}
+
+void AppAnalyticsStandIn::SetUserProperty(const std::string& name, const std::string& value) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetUserProperty";
+    call["name"] = name;
+    call["value"] = value;
+    Record(std::move(call));
+    for (auto& [existing, text] : userProperties) {
+        if (existing == name) {
+            text = value;
+            return;
+        }
+    }
+    userProperties.emplace_back(name, value);
+}
+
+const std::string& AppAnalyticsStandIn::UserProperty(const std::string& name) const {
+    static const std::string none;
+    for (const auto& [existing, text] : userProperties)
+        if (existing == name) return text;
+    return none;
+}
+
+void AppAnalyticsStandIn::SetUserId(const std::string& id) {
+    nlohmann::ordered_json call;
+    call["service"] = "appanalytics";
+    call["call"] = "SetUserId";
+    call["given"] = !id.empty();
+    Record(std::move(call));
+    user = id;
 }

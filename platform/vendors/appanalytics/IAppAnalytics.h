@@ -41,6 +41,8 @@ public:
     // Checks (and where it can, fixes) what the service needs on the device; done may run on any thread.
     virtual void CheckAndFixDependenciesAsync(std::function<void(AppAnalyticsDependencyStatus)> done) = 0;
     virtual void SetAnalyticsCollectionEnabled(bool enabled) = 0;
+    virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
+    virtual void SetUserId(const std::string& id) = 0;
     // The user's consent to analytics and advertising storage; denied, the service keeps no identifier of
     // the user or the device.
     virtual void SetConsent(bool granted) = 0;

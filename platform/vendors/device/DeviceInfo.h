@@ -17,6 +17,11 @@ struct DeviceFacts {
     int processorFrequency = 2000;  // MHz
     std::string processorType = "ARM64 FP ASIMD AES";
     int systemMemorySize = 4096;  // MB
+    std::string graphicsDeviceName = "Headless GPU";
+    std::string graphicsDeviceVendor = "digsite";
+    std::string graphicsDeviceVersion = "OpenGL ES 3.2";
+    int graphicsShaderLevel = 50;
+    bool graphicsMultiThreaded = false;
 };
 
 // Device information: the facts of this run. Tests and settings script them with Set; Reset restores the

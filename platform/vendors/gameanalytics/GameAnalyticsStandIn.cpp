@@ -85,7 +85,31 @@ void GameAnalyticsStandIn::NewDesignEvent(const std::string& eventId, std::optio
     Record(std::move(event));
 }
 
+void GameAnalyticsStandIn::SetEnabledEventSubmission(bool enabled) {
+    nlohmann::ordered_json call;
+    call["service"] = "gameanalytics";
+    call["call"] = "SetEnabledEventSubmission";
+    call["enabled"] = enabled;
+    RecordCall(std::move(call));
+    submission = enabled;
+}
+
+void GameAnalyticsStandIn::SetCustomId(const std::string& id) {
+    nlohmann::ordered_json call;
+    call["service"] = "gameanalytics";
+    call["call"] = "SetCustomId";
+    call["given"] = !id.empty();
+    RecordCall(std::move(call));
+    custom = id;
+}
+
+void GameAnalyticsStandIn::RecordCall(nlohmann::ordered_json call) {
+    if (writeToFile) AnalyticsEventFile::Append(call);
+    recorded.push_back(std::move(call));
+}
+
 void GameAnalyticsStandIn::Record(nlohmann::ordered_json event) {
+    if (!submission) return;
     if (writeToFile) AnalyticsEventFile::Append(event);
     recorded.push_back(std::move(event));
 }
@@ -95,7 +119,7 @@ void GameAnalyticsStandIn::Initialize(bool hasConsent) {
     call["service"] = "gameanalytics";
     call["call"] = "Initialize";
     call["hasConsent"] = hasConsent;
-    Record(std::move(call));
+    RecordCall(std::move(call));
     isInitialized = true;
     consent = hasConsent;
 }
@@ -116,7 +140,7 @@ void GameAnalyticsStandIn::SubscribeMaxImpressions() {
     nlohmann::ordered_json call;
     call["service"] = "gameanalytics";
     call["call"] = "SubscribeMaxImpressions";
-    Record(std::move(call));
+    RecordCall(std::move(call));
     IAdMediation* mediation = IAdMediation::Current();
     if (!mediation) return;
     impressions.Clear();

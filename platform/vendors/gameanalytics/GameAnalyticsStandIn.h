@@ -7,7 +7,9 @@
 #include "platform/vendors/gameanalytics/IGameAnalytics.h"
 
 // Our stand-in for the game-analytics service's event sending.
-// Does: records every event it would send, in order, as one JSON object each:
+// Does: records every event it would send, in order, as one JSON object each (and the set-up calls as
+// {"service":"gameanalytics","type":"setup","call":"initialize"}; the custom id only as whether one
+// was given):
 //   {"service":"gameanalytics","type":"progression","status":"Start","progression01":"3"}
 //   {"service":"gameanalytics","type":"design","eventId":"RateUsShown"}              (no value)
 //   {"service":"gameanalytics","type":"design","eventId":"FirstTime:Dig","value":12.35}
@@ -19,6 +21,8 @@
 // {"service":"gameanalytics","call":"SubscribeMaxImpressions"}.
 // keeps them in memory (events()) and appends them to the analytics JSON-lines file (AnalyticsEventFile)
 // while writeToFile is set. A value that is not finite is written as null.
+// Events sent while submission is switched off are dropped (the real service drops them too); the
+// calls are recorded whatever the switch says.
 // Does not: send anything, batch, sample, check keys the way the real service does, or refuse events
 // before Initialize.
 class GameAnalyticsStandIn final : public IGameAnalytics {
@@ -34,9 +38,13 @@ public:
     void NewAdEvent(GameAnalyticsAdAction action, GameAnalyticsAdType adType, const std::string& adSdkName,
                     const std::string& adPlacement) override;
     void SubscribeMaxImpressions() override;
+    void SetEnabledEventSubmission(bool enabled) override;
+    void SetCustomId(const std::string& id) override;
 
     bool initialized() const { return isInitialized; }
     bool hasConsent() const { return consent; }
+    bool submissionEnabled() const { return submission; }
+    const std::string& customId() const { return custom; }
 
     const std::vector<nlohmann::ordered_json>& events() const { return recorded; }
     void ClearEvents() { recorded.clear(); }
@@ -45,8 +53,12 @@ private:
     void Record(nlohmann::ordered_json event);
     void RecordImpression(const AdInfo& info);
 
+    void RecordCall(nlohmann::ordered_json call);
+
     std::vector<nlohmann::ordered_json> recorded;
     AdMediationSubscriptions impressions;
     bool isInitialized = false;
     bool consent = false;
+    bool submission = true;
+    std::string custom;
 };

@@ -43,6 +43,9 @@ public:
 
     // Starts the service; without the user's consent it keeps no identifier of the user or the device.
     virtual void Initialize(bool hasConsent) = 0;
+    // Whether events are submitted at all (off: the service drops them), and the user id sent with them.
+    virtual void SetEnabledEventSubmission(bool enabled) = 0;
+    virtual void SetCustomId(const std::string& id) = 0;
     // An advertisement's step, with the mediation SDK's name and the advertisement's placement.
     virtual void NewAdEvent(GameAnalyticsAdAction action, GameAnalyticsAdType adType,
                             const std::string& adSdkName, const std::string& adPlacement) = 0;

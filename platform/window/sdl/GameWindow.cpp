@@ -18,6 +18,9 @@
 #include "platform/log/Log.h"
 #include "platform/ui/Screen.h"
 #include "platform/window/sdl/GlRenderer.h"
+#ifdef DIGSITE_DEVELOPER_BUILD
+#include "platform/window/sdl/DeveloperOverlay.h"
+#endif
 
 namespace {
 
@@ -49,12 +52,18 @@ struct GameWindow::State {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     std::unique_ptr<GlRenderer> renderer;
+#ifdef DIGSITE_DEVELOPER_BUILD
+    std::unique_ptr<DeveloperOverlay> overlay;
+#endif
     MouseTouches mouse;
     DrawList lastList;
     int drawableWidth = 1;
     int drawableHeight = 1;
 
     ~State() {
+#ifdef DIGSITE_DEVELOPER_BUILD
+        overlay.reset();  // needs the context
+#endif
         renderer.reset();  // needs the context
         if (context) SDL_GL_DeleteContext(context);
         if (window) SDL_DestroyWindow(window);
@@ -97,6 +106,9 @@ std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings) {
     SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0);
     s->renderer = GlRenderer::Create(settings.fontPath);
     if (!s->renderer) return Fail("the renderer did not start (see the log)");
+#ifdef DIGSITE_DEVELOPER_BUILD
+    s->overlay = DeveloperOverlay::Create(s->window, s->context);  // the game runs without it too
+#endif
     std::unique_ptr<GameWindow> window(new GameWindow(std::move(s)));
     window->ApplySize();
     return window;
@@ -119,6 +131,9 @@ bool GameWindow::PumpEvents() {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
+#ifdef DIGSITE_DEVELOPER_BUILD
+        if (state->overlay && state->overlay->HandleEvent(event)) continue;
+#endif
         switch (event.type) {
             case SDL_QUIT:
                 open = false;
@@ -169,6 +184,9 @@ GameWindow::DrawCost GameWindow::Draw() {
     cost.collectMs = MillisecondsSince(start);
     start = std::chrono::steady_clock::now();
     state->renderer->Render(state->lastList, state->drawableWidth, state->drawableHeight);
+#ifdef DIGSITE_DEVELOPER_BUILD
+    if (state->overlay) state->overlay->Draw(state->drawableWidth, state->drawableHeight);
+#endif
     glFinish();
     cost.renderMs = MillisecondsSince(start);
     cost.cpuMs = ProcessCpuMs() - cpuStart;
