@@ -153,8 +153,10 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     std::printf("summary: level %d -> %d, money %d -> %d (earned %d), truck sales %d, ingots sold %d\n",
                 start.levelCounter, end.levelCounter, start.money, end.money, stats.moneyEarned(),
                 stats.truckSales(), stats.ingotsSold());
-    std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n", stats.gatesOpened(),
-                stats.buildingsUnlocked(), stats.junkFedToShredder());
+    std::printf("summary: rewarded ads shown %d, failed %d; tutorials ended %d\n", stats.rewardedAdsShown(),
+                stats.rewardedAdsFailed(), stats.tutorialsEnded());
+    std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
+                stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
     std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",
                 stats.treasuresSent(), stats.museumMoneyCollected());
     if (stats.firstSaleSeconds() >= 0.0)

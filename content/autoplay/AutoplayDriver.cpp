@@ -29,6 +29,7 @@
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputSystem.h"
@@ -140,6 +141,7 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
             return;
         }
     }
+    if (WaitOutTutorial(input)) return;
     // The game holds the character (level change, pop-up, reveal): keep the finger off until it lets go.
     if (!inputManager || !inputManager->CanGetInput()) {
         Lift(input);
@@ -177,6 +179,27 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         unchangedSeconds += deltaTime;
     }
     lastItemCount = CountOf(stack);
+}
+
+bool AutoplayDriver::WaitOutTutorial(InputSystem& input) {
+    const TutorialManager* tutorials = TutorialManager::Instance.Get();
+    if (!tutorials || !tutorials->IsAnyTutorialActive()) {
+        tutorialSeconds = 0.0f;
+        return false;
+    }
+    if (fingerDown) {
+        Lift(input);
+        return true;
+    }
+    tutorialSeconds += Time::unscaledDeltaTime();
+    if (tutorialSeconds >= tutorialTapSeconds) {
+        // Down this frame, up the next: one tap.
+        input.QueueFingerDown(finger, joystickCentre);
+        fingerDown = true;
+        framesSincePress = 0;
+        tutorialSeconds = 0.0f;
+    }
+    return true;
 }
 
 void AutoplayDriver::RefreshLevel() {

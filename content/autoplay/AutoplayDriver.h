@@ -29,7 +29,9 @@ class Treasure;
 // for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
 // once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
 // out of the round. Whenever the game holds the character (a level change, a pop-up), the finger is lifted
-// and the driver waits; a level change approval is answered with proceed.
+// and the driver waits; a level change approval is answered with proceed. A running tutorial is
+// watched to its end with the finger off the screen; one that is still there after tutorialTapSeconds
+// is tapped away, as a player would once done reading.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -65,6 +67,7 @@ public:
     static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
     static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk
     static constexpr float museumNearby = 6.0f;         // metres from its pile: collect whatever lies there
+    static constexpr float tutorialTapSeconds = 8.0f;   // real seconds of watching a tutorial before a tap
 
     AutoplayDriver();
 
@@ -109,6 +112,8 @@ private:
     Vector2 ScreenDirectionFor(Vector3 worldDirection) const;
     float JoystickRadius() const;
     void StartTask(Task task);
+    // True while a tutorial runs: the driver only watches (and taps one that lasts).
+    bool WaitOutTutorial(InputSystem& input);
     // The museum's part of the round, chosen before digging on; true when it chose a task.
     bool ChooseMuseumTask();
     // At the treasure: presses its send button once its panel is open; true when the task is over.
@@ -142,6 +147,7 @@ private:
     Ref<GameObject> visitedMoneyPileLevel;  // the level whose pile was visited
     std::optional<Vector3> lastWaypoint;
 
+    float tutorialSeconds = 0.0f;  // watching the running tutorial
     bool fingerDown = false;
     int framesSincePress = 0;
     Vector2 joystickCentre{540.0f, 500.0f};

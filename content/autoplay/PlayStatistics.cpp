@@ -10,6 +10,7 @@
 #include "game/gameplay/collectables/CollectableItemType.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/services/ads/GameAdvertisementManager.h"
 #include "game/town/TownController.h"
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingUnlockController.h"
@@ -25,9 +26,22 @@ PlayStatistics::PlayStatistics()
       treasureConnection(
           EventManager::Get<TreasureSentToMuseum>().Connect(this, &PlayStatistics::OnTreasureSentToMuseum)),
       gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
-      junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)) {}
+      junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
+      tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)) {
+}
+
+PlayStatistics::~PlayStatistics() {
+    if (GameAdvertisementManager* manager = ads.Get()) manager->RewardedShowEnded.Remove(adsHandle);
+}
 
 void PlayStatistics::Sample() {
+    GameAdvertisementManager* manager = GameAdvertisementManager::Instance.Get();
+    if (manager && manager != ads.Get()) {
+        if (GameAdvertisementManager* previous = ads.Get()) previous->RewardedShowEnded.Remove(adsHandle);
+        ads = manager;
+        adsHandle =
+            manager->RewardedShowEnded.Add([this](bool displayed) { OnRewardedShowEnded(displayed); });
+    }
     const SaveManager* save = SaveManager::Instance.Get();
     if (!save) return;
     const int money = save->GetCurrentCurrencyAmount();
@@ -134,4 +148,12 @@ void PlayStatistics::OnSalesTruckStartToMove() {
 void PlayStatistics::OnLevelTransitionCompleted() {
     ++levelChangeCount;
     if (firstLevelChangeAt < 0.0) firstLevelChangeAt = Time::time();
+}
+
+void PlayStatistics::OnTutorialEnded(Tutorial*) {
+    ++tutorialEndCount;
+}
+
+void PlayStatistics::OnRewardedShowEnded(bool displayed) {
+    ++(displayed ? rewardedShownCount : rewardedFailedCount);
 }

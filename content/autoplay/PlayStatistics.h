@@ -5,7 +5,11 @@
 #include "game/framework/events/ScopedConnection.h"
 #include "game/gameplay/collectables/TreasureID.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "platform/engine/CallbackList.h"
 #include "platform/engine/Ref.h"
+
+class GameAdvertisementManager;
+class Tutorial;
 
 class BuildingUnlockController;
 class GameObject;
@@ -22,13 +26,18 @@ struct PlaySnapshot {
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
 // ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
-// opened, the buildings bought at unlock spots and the junk fed to the shredder. It listens to the game's
-// events and samples the money and the unlock spots once per frame (Sample).
+// opened, the buildings bought at unlock spots, the junk fed to the shredder, the rewarded advertisements
+// shown and failed, and the tutorials ended. It listens to the game's events and samples the money and
+// the unlock spots once per frame (Sample).
 class PlayStatistics {
 public:
     PlayStatistics();
 
-    // Once per frame, after the step: picks up money changes.
+    PlayStatistics(const PlayStatistics&) = delete;
+    PlayStatistics& operator=(const PlayStatistics&) = delete;
+    ~PlayStatistics();
+
+    // Once per frame, after the step: picks up money changes (and the scene's advertisement manager).
     void Sample();
     // The live game's values; after Freeze, the values it had then.
     PlaySnapshot Snapshot() const;
@@ -47,6 +56,10 @@ public:
     // Unlock spots paid in this run (a building restored from the save is not counted).
     int buildingsUnlocked() const { return buildingsUnlockedCount; }
     int junkFedToShredder() const { return junkFedCount; }  // junk the shredder took from the player
+    int rewardedAdsShown() const { return rewardedShownCount; }
+    int rewardedAdsFailed() const { return rewardedFailedCount; }
+    // TutorialEnded raised: tutorial steps and the town's building tutorials.
+    int tutorialsEnded() const { return tutorialEndCount; }
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -64,6 +77,8 @@ private:
     void OnGateUnlocked() { ++gatesOpenedCount; }
     void OnJunkRemoved() { ++junkFedCount; }
     void SampleUnlockSpots();
+    void OnTutorialEnded(Tutorial* tutorial);
+    void OnRewardedShowEnded(bool displayed);
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
@@ -78,6 +93,9 @@ private:
     std::vector<Ref<GameObject>> lockedSpots;  // shown and still locked when last sampled
     Ref<TownController> sampledTown;
     std::vector<Ref<BuildingUnlockController>> townSpots;  // the sampled town's, found once
+    int rewardedShownCount = 0;
+    int rewardedFailedCount = 0;
+    int tutorialEndCount = 0;
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
@@ -87,4 +105,7 @@ private:
     ScopedConnection treasureConnection;
     ScopedConnection gateConnection;
     ScopedConnection junkConnection;
+    ScopedConnection tutorialConnection;
+    Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
+    CallbackList<bool>::Handle adsHandle = 0;
 };

@@ -23,6 +23,7 @@
 #include "game/gameplay/collectables/MoneyModel.h"
 #include "game/gameplay/collectables/TweenDirectMovement.h"
 #include "game/ui/hud/FloatingText.h"
+#include "game/ui/hud/FlyingImage.h"
 #include "game/ui/hud/MoveUpAndFadeOut.h"
 #include "game/ui/hud/PersistentFloatingTextController.h"
 #include "platform/engine/GameObject.h"
@@ -184,8 +185,9 @@ void AddStacking(GameObject& root) {
 }
 
 // The icon of the counter it flies into: the same sprite and colour.
-Template FlyingImage(const char* name, const char* sprite, Color color) {
-    return Template(name, [sprite, color](GameObject& root) {
+Template FlyingImageTemplate(const char* name, const char* sprite, Color color, Pools::Types poolType) {
+    return Template(name, [sprite, color, poolType](GameObject& root) {
+        root.AddComponent<FlyingImage>().flyingImagePoolType = poolType;
         RectTransform& rect = root.AddComponent<RectTransform>();
         rect.sizeDelta = Vector2(80.0f, 80.0f);
         Image& image = root.AddComponent<Image>();
@@ -299,11 +301,12 @@ Template ItemTemplates::RunningMoneyText() {
 }
 
 Template ItemTemplates::FlyingJunkImage() {
-    return FlyingImage("FlyingJunkImage", "IconJunk", Palette::junkIcon);
+    return FlyingImageTemplate("FlyingJunkImage", "IconJunk", Palette::junkIcon, Pools::Types::FlyingJunkImage);
 }
 
 Template ItemTemplates::FlyingGateKeyImage() {
-    return FlyingImage("FlyingGateKeyImage", "IconGateKey", Palette::keyIcon);
+    return FlyingImageTemplate("FlyingGateKeyImage", "IconGateKey", Palette::keyIcon,
+                               Pools::Types::FlyingGateKeyImage);
 }
 
 std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {

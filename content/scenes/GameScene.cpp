@@ -1,8 +1,5 @@
 #include "content/scenes/GameScene.h"
 
-#include <string>
-#include <string_view>
-
 #include "content/data/GameTuning.h"
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
@@ -14,6 +11,7 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/ui/GameHudBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
@@ -27,12 +25,12 @@
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
-#include "game/ui/widgets/WarningText.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -42,7 +40,6 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/Text.h"
 
 namespace {
 
@@ -79,86 +76,6 @@ T& AddPanel(GameObject& canvas, const char* name, Panel::Type type, bool popup =
     return panel;
 }
 
-// Appended rather than added: g++ 12 misreads string-plus-literal here as an overlapping copy (-Wrestrict).
-std::string Joined(std::string_view first, std::string_view second) {
-    std::string joined;
-    joined.reserve(first.size() + second.size());
-    joined.append(first).append(second);
-    return joined;
-}
-
-RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
-    RectTransform& rect = object.AddComponent<RectTransform>();
-    rect.anchorMin = rect.anchorMax = anchor;
-    rect.pivot = pivot;
-    rect.anchoredPosition = position;
-    rect.sizeDelta = size;
-    return rect;
-}
-
-// One HUD counter down the screen's top left: an icon and the amount beside it, "0" until the panel
-// writes the saved amount.
-GamePanel::CurrencyCounter AddCounter(GamePanel& panel, CurrencyAmountHolderID id, const char* name, int row,
-                                      Color iconColour) {
-    constexpr float rowHeight = 80.0f;
-    GameObject& holder = GameObject::Create(Joined(name, "Counter"), panel.transform());
-    Place(holder, {0.0f, 1.0f}, {0.0f, 1.0f}, {24.0f, -24.0f - rowHeight * static_cast<float>(row)},
-          {280.0f, 72.0f});
-
-    GameObject& iconObject = GameObject::Create(Joined(name, "Icon"), holder.transform());
-    RectTransform& icon = Place(iconObject, {0.0f, 0.5f}, {0.5f, 0.5f}, {36.0f, 0.0f}, {64.0f, 64.0f});
-    Image& image = iconObject.AddComponent<Image>();
-    image.sprite = Joined("Icon", name);
-    image.color = iconColour;
-    image.raycastTarget = false;
-
-    GameObject& textObject = GameObject::Create(Joined(name, "AmountText"), holder.transform());
-    Place(textObject, {0.0f, 0.5f}, {0.0f, 0.5f}, {80.0f, 0.0f}, {140.0f, 64.0f});
-    Text& text = textObject.AddComponent<Text>();
-    text.text = std::to_string(0);  // the same misreading as above for a plain literal
-    text.fontSize = 48.0f;
-    text.raycastTarget = false;
-
-    GamePanel::CurrencyCounter counter;
-    counter.holderID = id;
-    counter.currencyAmountText = text;
-    counter.currencyImage = icon;
-    counter.holder = holder;
-    return counter;
-}
-
-// A pop-out message of the HUD, centred y pixels above the screen's middle.
-WarningText& AddWarning(GamePanel& panel, const char* name, float y) {
-    GameObject& warningObject = GameObject::Create(name, panel.transform());
-    Place(warningObject, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, y}, {640.0f, 120.0f});
-    GameObject& warningTextObject = GameObject::Create(Joined(name, "Text"), warningObject.transform());
-    warningTextObject.AddComponent<RectTransform>().Stretch();
-    Text& warningText = warningTextObject.AddComponent<Text>();
-    warningText.fontSize = 36.0f;
-    warningText.raycastTarget = false;
-    WarningText& warning = warningObject.AddComponent<WarningText>();
-    warning.warningText = warningText;
-    return warning;
-}
-
-void BuildHud(GamePanel& panel) {
-    panel.gameObject().AddComponent<RectTransform>().Stretch();
-    panel.currencyAmountHolders.push_back(
-        AddCounter(panel, CurrencyAmountHolderID::Money, "Money", 0, Palette::moneyIcon));
-    panel.currencyAmountHolders.push_back(
-        AddCounter(panel, CurrencyAmountHolderID::Junk, "Junk", 1, Palette::junkIcon));
-    GamePanel::CurrencyCounter keys =
-        AddCounter(panel, CurrencyAmountHolderID::GateKey, "GateKey", 2, Palette::keyIcon);
-    // Shown by the panel only where gates open with keys.
-    keys.holder->SetActive(false);
-    panel.currencyAmountHolders.push_back(keys);
-
-    // Pops over the middle of the screen when the shovel is too weak for a ground.
-    panel.notEnoughDigPowerWarningText = AddWarning(panel, "NotEnoughDigPowerWarning", 240.0f);
-    // "NOT ENOUGH MONEY!", "TRY AGAIN LATER!": a little lower, so the two never cover each other.
-    panel.generalPurposeWarningText = AddWarning(panel, "GeneralPurposeWarning", 100.0f);
-}
-
 // A card over the middle of the screen: the question, proceed and stay.
 void BuildApprovalPanel(LevelChangeApprovalPanel& approval) {
     approval.gameObject().AddComponent<RectTransform>().Stretch();
@@ -187,8 +104,7 @@ void CreateUserInterface() {
     transition.fadeImage = &fade;
 
     auto& game = AddPanel<GamePanel>(canvas, "GamePanel", Panel::Type::Game);
-    BuildHud(game);
-    AddJunkFullWarning(game);
+    GameHudBuilder::Build(game);
 
     auto& approval = AddPanel<LevelChangeApprovalPanel>(canvas, "LevelChangeApprovalPanel",
                                                         Panel::Type::LevelChangeApprovalPanel, true);
@@ -226,6 +142,7 @@ void RegisterGameScene() {
         GameObject::Create("PoolManager").AddComponent<PoolManager>(ItemTemplates::Pools());
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
+        GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");

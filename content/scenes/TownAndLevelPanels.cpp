@@ -1,6 +1,5 @@
 #include "content/scenes/TownAndLevelPanels.h"
 
-#include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
@@ -56,16 +55,4 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
 
     ui.shredderBuildingPanel =
         &AddPanel<BuildingPanel>(canvas, "ShredderBuildingPanel", Panel::Type::ShredderBuilding, false);
-}
-
-void AddJunkFullWarning(GamePanel& panel) {
-    GameObject& warning = GameObject::Create("JunkMaxCapacityWarning", panel.transform());
-    Centred(warning, Vector2(0.0f, 420.0f), Vector2(640.0f, 90.0f));
-    Text& text = warning.AddComponent<Text>();
-    text.text = "JUNK FULL!";
-    text.fontSize = 40.0f;
-    text.color = Color(1.0f, 0.35f, 0.25f, 1.0f);
-    text.raycastTarget = false;
-    warning.SetActive(false);
-    panel.junkMaxCapacityWarning = warning;
 }

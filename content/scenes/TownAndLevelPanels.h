@@ -1,7 +1,6 @@
 #pragma once
 
 class GameObject;
-class GamePanel;
 class UIManager;
 
 // The screens the town's and the levels' own objects open, added to the game scene's canvas and handed
@@ -9,5 +8,3 @@ class UIManager;
 // place of the shredder's building panel, whose rows come with the building panels. Call before the
 // manager wakes.
 void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui);
-// The HUD's junk-full warning: hidden until the player's junk reaches its capacity.
-void AddJunkFullWarning(GamePanel& panel);

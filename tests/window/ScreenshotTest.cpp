@@ -1,7 +1,7 @@
 // Runs the game in a window under a virtual X server with Mesa's software renderer, takes a picture
 // every few game seconds, and checks what a player would see in them: the player in every picture, a
-// dug hole darker than the ground's top, the sifting and the sales buildings, the money counter's number,
-// and never one colour over most of the screen.
+// dug hole darker than the ground's top, the sifting and the sales buildings, the numbers of the money
+// and junk counters and of the level label, and never one colour over most of the screen.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -213,13 +213,16 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
         EXPECT_GT(bestSales, 0.03f) << "the sales building was never in view";
     }
 
-    // The money counter shows a number in every picture.
-    int moneyTexts = 0;
-    for (const auto& [name, text] : PrintedTexts(printed)) {
-        if (name.find("Money") == std::string::npos) continue;
-        ++moneyTexts;
-        EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << name << " shows \"" << text << "\"";
+    // The money and junk counters and the level label show a number in every picture.
+    for (const char* counter : {"Money", "Junk", "LevelText"}) {
+        SCOPED_TRACE(counter);
+        int shown = 0;
+        for (const auto& [name, text] : PrintedTexts(printed)) {
+            if (name.find(counter) == std::string::npos) continue;
+            ++shown;
+            EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << name << " shows \"" << text << "\"";
+        }
+        EXPECT_EQ(shown, static_cast<int>(pictures.size())) << printed;
     }
-    EXPECT_EQ(moneyTexts, static_cast<int>(pictures.size())) << printed;
     fs::remove_all(folder);
 }

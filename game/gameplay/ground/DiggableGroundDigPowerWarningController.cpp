@@ -10,6 +10,7 @@
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/log/Log.h"
@@ -89,7 +90,7 @@ int DiggableGroundDigPowerWarningController::LevelCounter() {
     return SaveManager::Instance ? SaveManager::Instance->GetLevelCounter() : 0;
 }
 
-// No tutorial steps run in the game yet, so none can be in the way of an offer.
 bool DiggableGroundDigPowerWarningController::IsAnyTutorialActive() {
-    return false;
+    const TutorialManager* tutorials = TutorialManager::Instance.Get();
+    return tutorials && tutorials->IsAnyTutorialActive();
 }

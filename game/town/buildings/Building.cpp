@@ -4,6 +4,7 @@
 #include "game/framework/events/GameEvents.h"
 #include "game/gameplay/camera/CameraController.h"
 #include "game/ui/tutorials/Tutorial.h"
+#include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/tween/Tweens.h"
@@ -23,6 +24,8 @@ void Building::StartBuildingTutorial(Tutorial* tutorial) {
         EventManager::Get<FingerDown>().AddListener(this, &Building::OnFingerDown);
     }
     isBuildingTutorialActive = true;
+    // Offers and other steps wait while the camera shows the building, with or without a step behind it.
+    if (TutorialManager* manager = TutorialManager::Instance.Get()) manager->BuildingTutorialStarted(*this);
     const Vector3 position =
         buildingTutorialIndicatorPoint ? buildingTutorialIndicatorPoint->position() : transform().position();
     buildingIndicator =
@@ -61,6 +64,7 @@ void Building::StartBuildingTutorial(Tutorial* tutorial) {
 void Building::CompleteBuildingTutorial() {
     if (!isBuildingTutorialActive) return;
     isBuildingTutorialActive = false;
+    if (TutorialManager* manager = TutorialManager::Instance.Get()) manager->BuildingTutorialEnded(*this);
     Destroy(buildingIndicator, 0.5f);
     buildingIndicator = nullptr;
     Tutorial* tutorial = _buildingTutorial.Get();
@@ -75,6 +79,7 @@ void Building::OnFingerDown() {
 }
 
 void Building::OnDestroy() {
+    if (TutorialManager* manager = TutorialManager::Instance.Get()) manager->BuildingTutorialEnded(*this);
     if (isBuildingTutorialActive)
         EventManager::Get<FingerDown>().RemoveListener(this, &Building::OnFingerDown);
     Destroy(buildingIndicator);

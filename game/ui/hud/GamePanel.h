@@ -1,84 +1,61 @@
 #pragma once
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "game/framework/pool/PoolTypes.h"
-#include "game/ui/panels/Panel.h"
+#include "game/ui/hud/PanelWithCurrencyAmounts.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Math.h"
 
 class GameObject;
-class RectTransform;
 class Text;
+class TweenController;
 class WarningText;
 
-// Which counter of a panel an amount belongs to.
-enum class CurrencyAmountHolderID : int {
-    Coin = 1,
-    Money = 2,
-    Junk = 3,
-    GateKey = 4,
-};
-
-// How a counter shows a new amount: a pulse, or a pulse with a count-up.
-enum class CurrencyAnimationType : int {
-    Normal = 1,
-    Counter = 2,
-};
-
-// The in-game HUD. So far its place in the panel manager, its counters' amounts (rewritten from the save
-// every time the panel is shown) and the icons that fly from a collected item into a counter; the
-// animations, warnings and hints come with the rest of the HUD.
-class GamePanel : public Panel {
+// The HUD shown during play: the money, junk and gate-key counters, the level label, three pop-out
+// messages, the drag-to-move hint, the running power-ups' list, the junk-full warning and the junk icon's
+// pulse and arrow. Gameplay reaches it through UIManager::gamePanel. Every widget may be absent; what is
+// absent is simply not shown. Main thread only.
+class GamePanel : public PanelWithCurrencyAmounts {
 public:
-    static constexpr float flyingImageDuration = 0.7f;     // seconds from the item to the counter
-    static constexpr float flyingImageShrinkDelay = 0.4f;  // then it shrinks to nothing by the end
+    static constexpr float flyingImageDuration = 0.7f;  // seconds from a collected item to its counter
 
-    // One counter: the text showing its amount and the icon flying images land on (either may be absent),
-    // and the object shown or hidden as the whole counter (may be absent).
-    struct CurrencyCounter {
-        CurrencyAmountHolderID holderID = CurrencyAmountHolderID::Money;
-        Ref<Text> currencyAmountText;
-        Ref<RectTransform> currencyImage;
-        Ref<GameObject> holder;
-    };
-    std::vector<CurrencyCounter> currencyAmountHolders;  // scene settings
-    Ref<WarningText> notEnoughDigPowerWarningText;       // may be absent
-    Ref<WarningText> generalPurposeWarningText;          // may be absent
+    Ref<WarningText> releaseToDigText;
+    Ref<WarningText> generalPurposeWarningText;
+    Ref<WarningText> notEnoughDigPowerWarningText;
+    Ref<Text> levelText;                           // "Level " and the level counter
+    Ref<GameObject> dragToMoveTutorial;            // the hint, hidden by the first touch
+    Ref<GameObject> powerUpsHolderPanel;           // shown with the panel; its rows are the power-ups'
+    Ref<GameObject> junkMaxCapacityWarning;        // shown while the junk is at its capacity
+    Ref<TweenController> junkIconTweenController;  // the junk icon's pulse
+    Ref<GameObject> junkArrowIndicator;            // points at the junk counter
 
-    // The first counter of that id, or none.
-    const CurrencyCounter* GetCurrencyAmountHolder(CurrencyAmountHolderID holderID) const;
-    // Writes the amount as a plain decimal integer at once; nothing for an id the panel lacks.
-    void SetCurrencyAmountText(CurrencyAmountHolderID holderID, int amount);
-    // Shows or hides the counter's holder object.
-    void SetCurrencyAmountHolderActive(CurrencyAmountHolderID holderID, bool active);
-    // An icon from the pool of poolType starts where worldPosition shows on screen (main camera) and flies
-    // into the counter's icon, shrinking at the end, then goes back to its pool. Nothing without the
-    // counter's icon, a camera or that pool.
-    void CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType, Vector3 worldPosition);
-    // Sets the dig-power warning's text and pops it with its own durations.
-    void ShowNotEnoughDigPowerWarningText(const std::string& text);
-
-    // So far the counters' amounts only: the general warning pops like the dig-power one, and an animated
-    // amount is written at once (the pulse and the count-up come with the counters' animations); the
-    // callback, when given, runs at once with (holderID, false). An amount already shown changes nothing
-    // and calls nothing back; nothing for an id the panel lacks.
+    // Sets the message and pops it with its own durations ("NOT ENOUGH MONEY!", "TRY AGAIN LATER!").
     void ShowGeneralPurposeWarningText(const std::string& text);
-    void AnimateCurrencyAmountText(CurrencyAmountHolderID holderID, CurrencyAnimationType animationType,
-                                   int finalAmount,
-                                   const std::function<void(CurrencyAmountHolderID, bool)>& callback = {});
-
-    // The junk-full warning. So far only what the shredder's tank calls after it took junk; its own
-    // triggers (start, JunkCollected) come with the rest of the HUD.
-    Ref<GameObject> junkMaxCapacityWarning;  // may be absent
-    // A visible warning (its object and this panel both active) is hidden; otherwise it is shown exactly
-    // when the saved junk amount is at the player's maxJunkCapacity or above, also while the panel is
-    // hidden.
+    // The same on the dig-power warning.
+    void ShowNotEnoughDigPowerWarningText(const std::string& text);
+    // true pops the release-to-dig message with its own durations, false hides it at once.
+    void SetReleaseToDigTextActive(bool active);
+    // true starts the junk icon's pulse, false stops it and puts the icon back as it was.
+    void SetJunkIndicatorAnimationActive(bool active);
+    void SetJunkArrowIndicatorActive(bool active);
+    // A visible junk-full warning is hidden; otherwise it is shown exactly when the saved junk has
+    // reached the player's maxJunkCapacity, also while the panel itself is hidden. Runs when the panel
+    // starts, on every JunkCollected while it is shown, and when the shredder's tank takes junk.
     void CheckMaxJunkCapReached();
+    // An icon from the pool of poolType starts where worldPosition shows through the main camera and
+    // flies into the counter's icon over flyingImageDuration, shrinking at the end, then goes back to its
+    // pool. Nothing without the counter, a camera or that pool.
+    void CreateFlyingImage(CurrencyAmountHolderID holderID, Pools::Types poolType, Vector3 worldPosition);
 
 protected:
-    // Money and junk from the save; with gates opened by keys also the gate-key counter, shown. Amounts
-    // that changed while the panel was hidden (or before it was first shown) are right again.
+    // Counters at rest and rewritten from the save (money, junk, and with key gates the shown key
+    // counter), the level label, the power-up list; hears FingerDown and JunkCollected while shown.
     void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+private:
+    void OnFingerDown();
+    void OnJunkCollected();
+    static void Show(const Ref<WarningText>& warning, const std::string& text);
 };

@@ -2,10 +2,18 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/AutoplayDriver.h"
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/events/GameEvents.h"
+#include "game/framework/events/ScopedConnection.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/ui/tutorials/TutorialManager.h"
+#include "platform/engine/Time.h"
+#include "support/TutorialStep.h"
 #include "content/autoplay/UnlockTargets.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/collectables/TreasureID.h"
@@ -89,4 +97,40 @@ TEST(Autoplay, WithKeysAndMoneyEnoughTheDriverOpensTheGateDigsBehindItAndBuysABu
     EXPECT_EQ(session.statistics().gatesOpened(), 1);
     EXPECT_TRUE(wentBehind);
     EXPECT_GE(session.statistics().buildingsUnlocked(), 1);
+}
+
+// The driver watches a tutorial to its end instead of touching it away: a timed step ends by its timer
+// (the camera's second and its three), one that only a tap ends is tapped once the driver has watched
+// it for tutorialTapSeconds; then the driver plays on.
+TEST(Autoplay, TheDriverWatchesATutorialToItsEndAndTapsOneThatLasts) {
+    TempDataDir data("autoplay-tutorial");
+    PlaySession session(Settings(data, true));
+    ASSERT_TRUE(session.Start()) << session.error();
+    RunFor(session, 6.0);  // playing
+    struct Ends {
+        std::vector<float> at;
+        void On(Tutorial*) { at.push_back(Time::unscaledTime()); }
+    } ends;
+    ScopedConnection connection = EventManager::Get<TutorialEnded>().Connect(&ends, &Ends::On);
+
+    for (float duration : {3.0f, 0.0f}) {
+        // Each its own step: a completed one would remove itself.
+        TestTutorialStep& step = TestTutorialStep::Place(
+            duration > 0.0f ? TutorialID::CollectMoney : TutorialID::DropDirtToSell, duration);
+        session.Step();
+        const float shownAt = Time::unscaledTime();
+        step.Show();
+        RunFor(session, 12.0);
+        ASSERT_EQ(ends.at.size(), duration > 0.0f ? 1u : 2u) << duration;
+        const float lasted = ends.at.back() - shownAt;
+        if (duration > 0.0f) {
+            EXPECT_NEAR(lasted, 1.0f + duration, 0.1f) << "ended by its timer, not by a touch";
+        } else {
+            EXPECT_NEAR(lasted, AutoplayDriver::tutorialTapSeconds, 0.1f) << "tapped once watched";
+        }
+        EXPECT_FALSE(TutorialManager::Instance->IsAnyTutorialActive());
+    }
+    const int dug = session.driver()->spotsDug();
+    RunFor(session, 60.0);
+    EXPECT_GT(session.driver()->spotsDug() + session.statistics().truckSales(), dug) << "and plays on";
 }

@@ -19,8 +19,10 @@
 #include "game/gameplay/ground/GroundFillerTruck.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/player/PlayerStackController.h"
+#include "game/services/ads/GameAdvertisementManager.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/physics/Collider.h"
@@ -51,7 +53,7 @@ std::vector<T*> InScene() {
 
 const Text* MoneyText() {
     const GamePanel* panel = UIManager::Instance ? UIManager::Instance->gamePanel.Get() : nullptr;
-    const GamePanel::CurrencyCounter* counter =
+    const CurrencyAmountHolder* counter =
         panel ? panel->GetCurrencyAmountHolder(CurrencyAmountHolderID::Money) : nullptr;
     return counter ? counter->currencyAmountText.Get() : nullptr;
 }
@@ -101,6 +103,8 @@ TEST(GameScene, StartsWithTheHudTheEquippedPlayerAndTheGroundsTrucks) {
             << collider->gameObject().name;
 
     EXPECT_EQ(InScene<DiggableGroundDigPowerWarningController>().size(), 1u);
+    EXPECT_TRUE(GameAdvertisementManager::Instance);
+    EXPECT_TRUE(TutorialManager::Instance);
     EXPECT_TRUE(UIManager::Instance->powerUpOfferPanel);
     EXPECT_TRUE(UIManager::Instance->groundFillerTruckPanel);
 

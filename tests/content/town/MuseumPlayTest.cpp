@@ -7,6 +7,7 @@
 
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
+#include "content/scenes/VendorStandIns.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
@@ -21,6 +22,7 @@
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/input/AInputManager.h"
 #include "game/gameplay/player/GroundCheckController.h"
+#include "game/sdk/legacy/QuarnSdk.h"
 #include "game/town/TownController.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/museum/Cashier.h"
@@ -39,6 +41,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/vendors/admediation/AdMediationStandIn.h"
 #include "support/GameSession.h"
 
 using namespace GameSession;
@@ -225,6 +228,10 @@ TEST(MuseumPlay, TreasuresGoToTheMuseumVisitorsPayAndItAllOutlivesARestart) {
         EXPECT_EQ(UIManager::Instance->gamePanel->generalPurposeWarningText->warningText->text,
                   "NOT ENOUGH MONEY!");
         SaveManager::Instance->IncreaseCurrentCurrencyAmount(1);
+        // No advertisement loaded: the one the SDK holds is used up and the next load never answers.
+        AdMediationStandIn& mediation = VendorStandIns::Ensure().adMediation();
+        mediation.rewarded.load.mode = StandInReplyMode::Never;
+        QuarnSdk::REWARDED_ShowRewarded({}, {});
         RunFor(session, 2.5);  // the warning pops and fades
         ASSERT_TRUE(panel.sendToMuseumWithRewardedButton->Click());
         EXPECT_FALSE(mask->IsSent()) << "no advertisement to watch";

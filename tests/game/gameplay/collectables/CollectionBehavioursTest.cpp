@@ -33,6 +33,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/ItemScene.h"
@@ -115,12 +116,13 @@ protected:
              {CurrencyAmountHolderID::Money, CurrencyAmountHolderID::Junk, CurrencyAmountHolderID::GateKey}) {
             GameObject& counter = GameObject::Create("Counter", panelObject.transform());
             counter.AddComponent<RectTransform>();
-            GamePanel::CurrencyCounter entry;
+            CurrencyAmountHolder& entry = counter.AddComponent<CurrencyAmountHolder>();
             entry.holderID = id;
-            entry.currencyAmountText = &counter.AddComponent<Text>();
-            entry.currencyImage =
-                &GameObject::Create("Icon", counter.transform()).AddComponent<RectTransform>();
-            panel->currencyAmountHolders.push_back(entry);
+            entry.currencyAmountText = &GameObject::Create("Text", counter.transform()).AddComponent<Text>();
+            GameObject& icon = GameObject::Create("Icon", counter.transform());
+            icon.AddComponent<RectTransform>();
+            entry.currencyImage = &icon.AddComponent<Image>();
+            panel->currencyAmountHolders.emplace_back(entry);
         }
         GameObject& ui = GameObject::Create("UIManager");
         ui.SetActive(false);
@@ -417,9 +419,8 @@ TEST_F(CollectionTest, JunkAndKeysShowPlusOneAndOnlyBuriedOnesAFlyingImage) {
         EXPECT_EQ(InUse(c.imagePool), c.buried ? 1 : 0) << c.name;
         if (c.buried) {
             const GameObject* icon = pools->GetObjectPool(c.imagePool)->TempObject();
-            EXPECT_EQ(icon->transform().parent(),
-                      &panel->GetCurrencyAmountHolder(c.counter)->currencyImage->transform())
-                << c.name << ": it flies inside the counter's icon";
+            EXPECT_EQ(icon->transform().parent(), &panel->GetCurrencyAmountHolder(c.counter)->transform())
+                << c.name << ": it flies inside the counter";
         }
         FloatingText* text = player->GetComponentInChildren<FloatingText>();
         ASSERT_NE(text, nullptr) << c.name;
