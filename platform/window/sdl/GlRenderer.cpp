@@ -347,7 +347,8 @@ struct TextTexture {
     std::uint64_t lastUsed = 0;
 };
 
-constexpr int quadFloats = 7;  // position, texture uv, position in the rect round its centre
+constexpr int quadFloats = 7;     // position, texture uv, position in the rect round its centre
+constexpr float textLead = 1.5f;  // metres a world text is tested nearer the camera than it stands
 
 }  // namespace
 
@@ -582,7 +583,7 @@ struct GlRenderer::State {
         GLuint texture = 0;
         Color color;
         bool worldSpace = false;
-        bool depthTested = false;  // world images; world texts stay readable over what stands before them
+        bool depthTested = false;  // world-space ones
         Vector2 halfSize{0.0f};
         float radius = 0.0f;
     };
@@ -713,11 +714,19 @@ struct GlRenderer::State {
         };
         const float shadowOffset = std::max(element.fontSize * 0.06f, element.worldSpace ? 0.0f : 1.0f);
         const Color shadow(0.0f, 0.0f, 0.0f, 0.45f * element.color.a);
-        AddQuad(corners(centre + (across - up) * shadowOffset), glyphUvs, {}, text->texture, shadow,
+        auto place = [&](Vector3 at) {
+            std::array<Vector3, 4> quad = corners(at);
+            if (!element.worldSpace) return quad;
+            // Drawn where it is but tested as if a little nearer the camera: a label over a head stays
+            // in front of what the character carries, one behind a house stays hidden by it.
+            const float distance = glm::length(centre - camera);
+            const float pull = distance > 1e-3f ? std::max(0.1f, (distance - textLead) / distance) : 1.0f;
+            for (Vector3& corner : quad) corner = camera + (corner - camera) * pull;
+            return quad;
+        };
+        AddQuad(place(centre + (across - up) * shadowOffset), glyphUvs, {}, text->texture, shadow,
                 element.worldSpace);
-        quads.back().depthTested = false;
-        AddQuad(corners(centre), glyphUvs, {}, text->texture, element.color, element.worldSpace);
-        quads.back().depthTested = false;
+        AddQuad(place(centre), glyphUvs, {}, text->texture, element.color, element.worldSpace);
     }
 };
 
