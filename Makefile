@@ -9,8 +9,10 @@ JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 # Game minutes `make run` plays (headless, under the autoplay driver, as fast as the machine goes).
 MINUTES ?= 3
+# Game minutes of autoplay before the README's picture is taken (`make screenshot`).
+SHOT_MINUTES ?= 0.5
 
-.PHONY: setup build run test bench sanitize-test release release-test clang-build clang-test format clean
+.PHONY: setup build run test bench sanitize-test release release-test clang-build clang-test screenshot format clean
 
 setup:
 	@bash tools/setup.sh
@@ -60,6 +62,14 @@ clang-build: setup
 
 clang-test: clang-build
 	ctest --test-dir $(CLANG_DIR) --output-on-failure -j $(JOBS)
+# The README's picture: the game after SHOT_MINUTES of autoplay on a fresh save, in its 720 x 1280 window,
+# drawn by Mesa's software renderer under a virtual display.
+screenshot: build
+	@data=$$(mktemp -d) && \
+	xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 \
+	  ./$(BUILD_DIR)/digsite play --autoplay --minutes $(SHOT_MINUTES) --screenshot docs/screenshot.png \
+	  --data-dir $$data/save > $$data/output.txt 2>&1; \
+	status=$$?; grep '^window: \(screenshot\|[0-9]* frames\)' $$data/output.txt; rm -rf $$data; exit $$status
 
 format:
 	find platform game content app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -55,7 +55,8 @@ std::string SaveStartText(const PlaySession& session) {
 void PrintPlayUsage() {
     std::fprintf(stderr,
                  "usage: digsite play [--minutes N] [--autoplay] [--data-dir DIR] [--content-dir DIR]\n"
-                 "                    [--window] [--screenshot FILE] [--sdk-settings FILE] [--verbose]\n"
+                 "                    [--window] [--screenshot FILE [--screenshot-every SECONDS]]\n"
+                 "                    [--sdk-settings FILE] [--verbose]\n"
                  "  --minutes N   game minutes to play, above 0 and at most %.0f (a week)\n"
                  "  --verbose     also print the game's developer log lines\n",
                  PlayOptions::maxMinutes);
@@ -65,7 +66,8 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
     help = false;
     for (int i = first; i < argc; ++i) {
         const std::string arg = argv[i];
-        const bool takesValue = arg == "--minutes" || arg == "--screenshot" || arg == "--data-dir" ||
+        const bool takesValue = arg == "--minutes" || arg == "--screenshot" || arg == "--screenshot-every" ||
+                                arg == "--data-dir" ||
                                 arg == "--content-dir" || arg == "--sdk-settings";
         if (takesValue && i + 1 >= argc) {
             std::fprintf(stderr, "digsite play: %s needs a value\n", arg.c_str());
@@ -93,6 +95,15 @@ bool ParsePlayArguments(int argc, char** argv, int first, PlayOptions& options, 
         } else if (arg == "--screenshot") {
             options.window = true;
             options.screenshotPath = argv[++i];
+        } else if (arg == "--screenshot-every") {
+            char* end = nullptr;
+            options.screenshotEverySeconds = std::strtod(argv[++i], &end);
+            if (end == argv[i] || *end != '\0' || !std::isfinite(options.screenshotEverySeconds) ||
+                options.screenshotEverySeconds <= 0.0) {
+                std::fprintf(stderr, "digsite play: --screenshot-every needs seconds above 0, not \"%s\"\n",
+                             argv[i]);
+                return false;
+            }
         } else if (arg == "--data-dir") {
             options.dataDir = argv[++i];
         } else if (arg == "--content-dir") {

@@ -15,6 +15,8 @@ struct PlayOptions {
     bool window = false;          // draw in a window (app/WindowPlay.h)
     std::string screenshotPath;   // with a window: write the last frame of --minutes as a PNG and stop
     bool verbose = false;         // the game's developer log lines on the console too
+    // With screenshotPath: also a frame every this many game seconds, as <stem>-1<ext>, <stem>-2<ext>...
+    double screenshotEverySeconds = 0.0;
 };
 
 // A host that watches every frame (a window that draws it, a screenshot taker).

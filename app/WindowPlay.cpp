@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "app/Play.h"
@@ -16,8 +18,10 @@ namespace {
 class WindowObserver final : public FrameObserver {
 public:
     WindowObserver(GameWindow& window, const PlayOptions& options) : window(window), options(options) {
-        if (!options.screenshotPath.empty())
-            lastFrame = std::max<long>(1, std::lround(options.minutes * 60.0 * 60.0));
+        if (options.screenshotPath.empty()) return;
+        lastFrame = std::max<long>(1, std::lround(options.minutes * 60.0 * 60.0));
+        if (options.screenshotEverySeconds > 0.0)
+            shotEvery = std::max<long>(1, std::lround(options.screenshotEverySeconds * 60.0));
     }
 
     bool AfterFrame(Engine&, double frameMs) override {
@@ -29,9 +33,11 @@ public:
         collectCosts.Add(cost.collectMs);
         cpuCosts.Add(cost.cpuMs);
         if (frames == lastFrame) {
-            written = TakeScreenshot();
+            written = TakeScreenshot(options.screenshotPath);
             return false;
         }
+        if (shotEvery > 0 && frames % shotEvery == 0 && !TakeScreenshot(NumberedPath(frames / shotEvery)))
+            return false;
         const auto swapStart = std::chrono::steady_clock::now();
         window.Present();
         swapCosts.Add(
@@ -64,15 +70,23 @@ public:
     }
 
 private:
-    bool TakeScreenshot() {
+    // The shot's path beside the last frame's: frame.png gives frame-1.png, frame-2.png...
+    std::string NumberedPath(long shot) const {
+        const std::filesystem::path last(options.screenshotPath);
+        std::filesystem::path numbered = last;
+        numbered.replace_filename(last.stem().string() + "-" + std::to_string(shot) +
+                                  last.extension().string());
+        return numbered.string();
+    }
+
+    bool TakeScreenshot(const std::string& path) {
         const RgbaImage image = window.ReadPixels();
-        if (!PngImage::Write(options.screenshotPath, image)) {
-            std::fprintf(stderr, "window: the screenshot could not be written to %s\n",
-                         options.screenshotPath.c_str());
+        if (!PngImage::Write(path, image)) {
+            std::fprintf(stderr, "window: the screenshot could not be written to %s\n", path.c_str());
             return false;
         }
-        std::printf("window: screenshot %s (%d x %d) after %ld frames\n", options.screenshotPath.c_str(),
-                    image.width, image.height, frames);
+        std::printf("window: screenshot %s (%d x %d) after %ld frames\n", path.c_str(), image.width,
+                    image.height, frames);
         const DrawList& list = window.lastDrawList();
         std::size_t triangles = 0;
         for (const DrawList::Solid& solid : list.solids)
@@ -99,6 +113,7 @@ private:
     const PlayOptions& options;
     long frames = 0;
     long lastFrame = 0;  // 0: until the window closes
+    long shotEvery = 0;  // frames between the numbered shots; 0: the last frame only
     bool written = false;
     // Bounded however long the window stays open.
     FrameTimeHistogram stepCosts, drawCosts, collectCosts, cpuCosts, swapCosts;
@@ -111,6 +126,8 @@ int RunWindowPlay(const PlayOptions& options) {
     GameWindow::Settings settings;
     const bool screenshot = !options.screenshotPath.empty();
     settings.vsync = !screenshot;
+    // A screenshot is always the phone's 720 x 1280, so pictures and frame costs compare between machines.
+    settings.fitToDisplay = !screenshot;
     auto window = GameWindow::Open(settings);
     if (!window) {
         if (screenshot) return 1;

@@ -3,7 +3,10 @@
 #include <memory>
 #include <string>
 
-#include "content/shapes/BoxMesh.h"
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/framework/util/ParticleController.h"
 #include "game/gameplay/collectables/AddToStack.h"
@@ -58,6 +61,114 @@ CollectableItem& BuildItem(GameObject& root, CollectableItemType type, Pools::Ty
     return item;
 }
 
+// The item's own shape, shown in its root renderer's material, so a changed material (the ground's
+// colour on dirt, the quality on an ingot) shows on it.
+void AddShape(GameObject& root, std::shared_ptr<Mesh> mesh) {
+    root.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+}
+
+// An item whose look is its models (children of their own): its root renderer, kept for the material
+// changer, is disabled, so the window does not draw its box collider round them.
+void WearsItsParts(GameObject& root) {
+    root.GetComponent<MeshRenderer>()->SetEnabled(false);
+}
+
+// A lump of earth: a flattened block with a smaller one heaped on it, turned a little.
+std::shared_ptr<Mesh> DirtMesh() {
+    return ShapeBuilder::Shared("DirtClod", [] {
+        return ShapeBuilder()
+            .TaperedBox(Vector3(0.0f, -0.13f, 0.0f), Vector2(0.28f, 0.28f), Vector2(0.22f, 0.22f), 0.16f)
+            .TaperedBox(Vector3(0.02f, 0.03f, -0.01f), Vector2(0.2f, 0.18f), Vector2(0.1f, 0.09f), 0.1f,
+                        Vector3(0.0f, 30.0f, 0.0f));
+    });
+}
+
+// A bar narrower on top than at its foot, the collider's size round its centre.
+std::shared_ptr<Mesh> IngotMesh() {
+    return ShapeBuilder::Shared("IngotBar", [] {
+        return ShapeBuilder().TaperedBox(Vector3(0.0f, -0.1f, 0.0f), Vector2(0.5f, 0.25f),
+                                         Vector2(0.38f, 0.16f), 0.2f);
+    });
+}
+
+// Upright in its collider: a ring to hold on top, the shaft, two teeth at its foot.
+std::shared_ptr<Mesh> GateKeyMesh() {
+    return ShapeBuilder::Shared("GateKey", [] {
+        return ShapeBuilder()
+            .Cylinder(Vector3(0.0f, 0.15f, -0.03f), 0.09f, 0.06f, Vector3(90.0f, 0.0f, 0.0f), 12)
+            .Box(Vector3(0.0f, -0.06f, 0.0f), Vector3(0.05f, 0.32f, 0.05f))
+            .Box(Vector3(0.05f, -0.19f, 0.0f), Vector3(0.07f, 0.04f, 0.05f))
+            .Box(Vector3(0.05f, -0.11f, 0.0f), Vector3(0.07f, 0.04f, 0.05f));
+    });
+}
+
+// A banknote's look by its value: a single note, or bundles that grow thicker, with a paper band.
+void AddNoteLook(GameObject& note, int value) {
+    const int sheets = value >= 100 ? 4 : value >= 50 ? 3 : value >= 10 ? 2 : 1;
+    const Color band = value >= 100 ? Palette::gateKey : Palette::noteBand;
+    const std::string key = "Note" + std::to_string(value);
+    ShapePart("Paper", note,
+              ShapeBuilder::Shared(
+                  key,
+                  [sheets, band, value] {
+                      const float thickness = 0.012f * static_cast<float>(sheets);
+                      ShapeBuilder look;
+                      look.Paint(Palette::note).Box(Vector3(0.0f), Vector3(0.46f, thickness, 0.23f));
+                      if (value >= 5)
+                          look.Paint(band).Box(Vector3(0.0f), Vector3(0.08f, thickness + 0.006f, 0.235f));
+                      return look;
+                  }),
+              Vector3(0.0f), Color::White());
+}
+
+// The shapes of the four junk models; their bounds give the item's collider.
+std::shared_ptr<Mesh> JunkMesh(JunkID id) {
+    switch (id) {
+        case JunkID::Bottle:
+            return ShapeBuilder::Shared("JunkBottle", [] {
+                return ShapeBuilder()
+                    .Cylinder(Vector3(0.0f, -0.25f, 0.0f), 0.1f, 0.3f, Vector3(0.0f), 10)
+                    .Cone(Vector3(0.0f, 0.05f, 0.0f), 0.1f, 0.04f, 0.08f, Vector3(0.0f), 10)
+                    .Cylinder(Vector3(0.0f, 0.13f, 0.0f), 0.035f, 0.12f, Vector3(0.0f), 8);
+            });
+        case JunkID::Tire:
+            return ShapeBuilder::Shared("JunkTire", [] {
+                return ShapeBuilder().Cylinder(Vector3(0.0f, -0.15f, 0.0f), 0.35f, 0.3f, Vector3(0.0f), 16);
+            });
+        case JunkID::Barrel:
+            return ShapeBuilder::Shared("JunkBarrel", [] {
+                return ShapeBuilder()
+                    .Cylinder(Vector3(0.0f, -0.4f, 0.0f), 0.23f, 0.8f, Vector3(0.0f), 14)
+                    .Cylinder(Vector3(0.0f, -0.2f, 0.0f), 0.25f, 0.06f, Vector3(0.0f), 14)
+                    .Cylinder(Vector3(0.0f, 0.16f, 0.0f), 0.25f, 0.06f, Vector3(0.0f), 14);
+            });
+        default:  // the cog wheel: a disc with teeth round it
+            return ShapeBuilder::Shared("JunkCogWheel", [] {
+                ShapeBuilder cog;
+                cog.Cylinder(Vector3(0.0f, -0.075f, 0.0f), 0.24f, 0.15f, Vector3(0.0f), 16);
+                for (int tooth = 0; tooth < 8; ++tooth) {
+                    const float angle = 45.0f * static_cast<float>(tooth);
+                    const Vector3 out = Math::Euler(0.0f, angle, 0.0f) * Vector3(0.0f, 0.0f, 0.26f);
+                    cog.Box(out, Vector3(0.1f, 0.15f, 0.1f), Vector3(0.0f, angle, 0.0f));
+                }
+                return cog;
+            });
+    }
+}
+
+Color JunkColour(JunkID id) {
+    switch (id) {
+        case JunkID::Bottle:
+            return Palette::bottle;
+        case JunkID::Tire:
+            return Palette::tire;
+        case JunkID::Barrel:
+            return Palette::barrel;
+        default:
+            return Palette::cogWheel;
+    }
+}
+
 TweenDirectMovement& AddFlight(GameObject& root) {
     TweenDirectMovement& flight = root.AddComponent<TweenDirectMovement>();
     flight.duration = ItemTemplates::flightSeconds;
@@ -75,12 +186,14 @@ void AddStacking(GameObject& root) {
     root.AddComponent<AddToStack>().movementBehaviour = flight ? flight : &AddFlight(root);
 }
 
-Template FlyingImageTemplate(const char* name, Color color, Pools::Types poolType) {
-    return Template(name, [color, poolType](GameObject& root) {
+// The icon of the counter it flies into: the same sprite and colour.
+Template FlyingImageTemplate(const char* name, const char* sprite, Color color, Pools::Types poolType) {
+    return Template(name, [sprite, color, poolType](GameObject& root) {
         root.AddComponent<FlyingImage>().flyingImagePoolType = poolType;
         RectTransform& rect = root.AddComponent<RectTransform>();
         rect.sizeDelta = Vector2(80.0f, 80.0f);
         Image& image = root.AddComponent<Image>();
+        image.sprite = sprite;
         image.color = color;
         image.raycastTarget = false;
     });
@@ -92,6 +205,7 @@ Template ItemTemplates::Dirt() {
     return Template("Dirt", [](GameObject& root) {
         CollectableItem& item =
             BuildItem(root, CollectableItemType::Dirt, Pools::Types::Dirt, Vector3(0.3f), "MatBrown");
+        AddShape(root, DirtMesh());
         root.AddComponent<::Dirt>();
         root.AddComponent<DirtIndicatorController>().indicatorTemplate =
             Template("DirtIndicator", [](GameObject&) {});
@@ -104,6 +218,7 @@ Template ItemTemplates::Ingot() {
     return Template("Ingot", [](GameObject& root) {
         BuildItem(root, CollectableItemType::Ingot, Pools::Types::Ingot, Vector3(0.5f, 0.2f, 0.25f),
                   "MatBronzeIngot");
+        AddShape(root, IngotMesh());
         AddStacking(root);
     });
 }
@@ -112,9 +227,11 @@ Template ItemTemplates::Money() {
     return Template("Money", [](GameObject& root) {
         BuildItem(root, CollectableItemType::Money, Pools::Types::Money, Vector3(0.5f, 0.05f, 0.25f),
                   "MatGreen");
+        WearsItsParts(root);
         for (int value : {1, 5, 10, 50, 100}) {
             GameObject& note = GameObject::Create("Note" + std::to_string(value), root.transform());
             note.AddComponent<MoneyModel>().value = value;
+            AddNoteLook(note, value);
         }
         root.AddComponent<::Money>();
         root.AddComponent<MoneyCollectionBehaviour>().runningTextTemplate = RunningMoneyText();
@@ -125,26 +242,28 @@ Template ItemTemplates::Junk() {
     return Template("Junk", [](GameObject& root) {
         CollectableItem& item =
             BuildItem(root, CollectableItemType::Junk, Pools::Types::Junk, Vector3(0.5f), "MatDarkYellow");
+        WearsItsParts(root);
         item.isStackable = false;
         ::Junk& junk = root.AddComponent<::Junk>();
         junk.junkID = JunkID::CogWheel;
-        const struct {
-            JunkID id;
-            Vector3 size;
-        } models[] = {{JunkID::CogWheel, {0.6f, 0.15f, 0.6f}},
-                      {JunkID::Bottle, {0.2f, 0.5f, 0.2f}},
-                      {JunkID::Tire, {0.7f, 0.3f, 0.7f}},
-                      {JunkID::Barrel, {0.5f, 0.8f, 0.5f}}};
-        for (const auto& model : models) {
-            const std::string name(NameOf(model.id).value_or("Junk"));
-            GameObject& child = GameObject::Create(name, root.transform());
-            MeshFilter& filter = child.AddComponent<MeshFilter>();
-            filter.SetSharedMesh(BoxMesh(name, model.size));
+        for (JunkID id : {JunkID::CogWheel, JunkID::Bottle, JunkID::Tire, JunkID::Barrel}) {
+            const std::string name(NameOf(id).value_or("Junk"));
+            GameObject& child = ShapePart(name.c_str(), root, JunkMesh(id), Vector3(0.0f), JunkColour(id));
             JunkModel& junkModel = child.AddComponent<JunkModel>();
-            junkModel.junkID = model.id;
-            junkModel.meshFilter = filter;
+            junkModel.junkID = id;
+            junkModel.meshFilter = child.GetComponent<MeshFilter>();
             junk.junkModels.emplace_back(junkModel);
-            child.SetActive(model.id == JunkID::CogWheel);
+            if (id == JunkID::Tire) {  // its steel rim, just proud of the rubber
+                ShapePart("Rim", child,
+                          ShapeBuilder::Shared("JunkTireRim",
+                                               [] {
+                                                   return ShapeBuilder().Cylinder(
+                                                       Vector3(0.0f, -0.155f, 0.0f), 0.16f, 0.31f,
+                                                       Vector3(0.0f), 12);
+                                               }),
+                          Vector3(0.0f), Palette::cogWheel);
+            }
+            child.SetActive(id == JunkID::CogWheel);
         }
         FliesToCollector(root, item);
         root.AddComponent<JunkCollectionBehaviour>();
@@ -155,6 +274,7 @@ Template ItemTemplates::GateKey() {
     return Template("GateKey", [](GameObject& root) {
         CollectableItem& item = BuildItem(root, CollectableItemType::GateKey, Pools::Types::GateKey,
                                           Vector3(0.2f, 0.5f, 0.1f), "MatDarkYellow");
+        AddShape(root, GateKeyMesh());
         item.isStackable = false;
         FliesToCollector(root, item);
         root.AddComponent<GateKeyCollectionBehaviour>();
@@ -163,7 +283,7 @@ Template ItemTemplates::GateKey() {
 
 Template ItemTemplates::SimpleFloatingText() {
     return Template("SimpleFloatingText", [](GameObject& root) {
-        Text& text = root.AddComponent<Text>();
+        Text& text = WorldLabel::On(root, WorldLabel::valueFontSize);
         FloatingText& floating = root.AddComponent<FloatingText>();
         floating.targetText = text;
         floating.floatingTextPoolType = Pools::Types::SimpleFloatingText;
@@ -184,7 +304,7 @@ Template ItemTemplates::DigParticle() {
 Template ItemTemplates::RunningMoneyText() {
     return Template("RunningMoneyText", [](GameObject& root) {
         GameObject& label = GameObject::Create("Label", root.transform());
-        Text& text = label.AddComponent<Text>();
+        Text& text = WorldLabel::On(label, WorldLabel::valueFontSize, Palette::moneyIcon);
         PersistentFloatingTextController& controller = root.AddComponent<PersistentFloatingTextController>();
         controller.targetText = text;
         controller.endAnimation = label.AddComponent<MoveUpAndFadeOut>();
@@ -192,12 +312,11 @@ Template ItemTemplates::RunningMoneyText() {
 }
 
 Template ItemTemplates::FlyingJunkImage() {
-    return FlyingImageTemplate("FlyingJunkImage", Color(0.8f, 0.6f, 0.2f, 1.0f),
-                               Pools::Types::FlyingJunkImage);
+    return FlyingImageTemplate("FlyingJunkImage", "IconJunk", Palette::junkIcon, Pools::Types::FlyingJunkImage);
 }
 
 Template ItemTemplates::FlyingGateKeyImage() {
-    return FlyingImageTemplate("FlyingGateKeyImage", Color(1.0f, 0.85f, 0.1f, 1.0f),
+    return FlyingImageTemplate("FlyingGateKeyImage", "IconGateKey", Palette::keyIcon,
                                Pools::Types::FlyingGateKeyImage);
 }
 
@@ -223,80 +342,11 @@ std::vector<ObjectIDSpawnInfoEntry> ItemTemplates::SpawnInfos() {
     return entries;
 }
 
-namespace {
-
-// What each item material looks like until there is art: the colours read as their names, and the ingots
-// as their metal or stone. None is the characters' orange-red nor the sky's blue, so a picture check can
-// tell them apart.
-Color ItemMaterialColour(MaterialID id) {
-    switch (id) {
-        case MaterialID::Default:
-            return Color::White();
-        case MaterialID::Blue:
-            return {0.20f, 0.40f, 0.85f};
-        case MaterialID::Brown:
-            return {0.50f, 0.32f, 0.18f};
-        case MaterialID::DarkBlue:
-            return {0.10f, 0.16f, 0.45f};
-        case MaterialID::DarkYellow:
-            return {0.72f, 0.60f, 0.10f};
-        case MaterialID::Green:
-            return {0.25f, 0.68f, 0.30f};
-        case MaterialID::Orange:
-            return {0.95f, 0.60f, 0.15f};
-        case MaterialID::Purple:
-            return {0.52f, 0.25f, 0.70f};
-        case MaterialID::Red:
-            return {0.80f, 0.16f, 0.30f};
-        case MaterialID::Turquoise:
-            return {0.18f, 0.72f, 0.70f};
-        case MaterialID::BronzeIngot:
-            return {0.78f, 0.50f, 0.24f};
-        case MaterialID::SilverIngot:
-            return {0.75f, 0.77f, 0.80f};
-        case MaterialID::GoldIngot:
-            return {1.00f, 0.80f, 0.15f};
-        case MaterialID::DiamondIngot:
-            return {0.70f, 0.93f, 1.00f};
-        case MaterialID::PlatinumIngot:
-            return {0.88f, 0.87f, 0.82f};
-        case MaterialID::CobaltIngot:
-            return {0.05f, 0.28f, 0.67f};
-        case MaterialID::ObsidianIngot:
-            return {0.15f, 0.12f, 0.18f};
-        case MaterialID::RubidiumIngot:
-            return {0.78f, 0.10f, 0.35f};
-        case MaterialID::StirineIngot:
-            return {0.55f, 0.82f, 0.35f};
-        case MaterialID::SlonyumIngot:
-            return {0.45f, 0.40f, 0.75f};
-        case MaterialID::QuartzIngot:
-            return {0.95f, 0.86f, 0.90f};
-        case MaterialID::OpliumIngot:
-            return {0.60f, 0.78f, 0.72f};
-        case MaterialID::OncitIngot:
-            return {0.85f, 0.45f, 0.55f};
-        case MaterialID::LotiomIngot:
-            return {0.30f, 0.55f, 0.40f};
-        case MaterialID::FlorineIngot:
-            return {0.75f, 0.95f, 0.40f};
-        case MaterialID::EfriumIngot:
-            return {0.92f, 0.35f, 0.62f};
-        case MaterialID::ConroditeIngot:
-            return {0.58f, 0.34f, 0.26f};
-        case MaterialID::AquiriumIngot:
-            return {0.12f, 0.58f, 0.85f};
-    }
-    return Color::White();
-}
-
-}  // namespace
-
 void ItemTemplates::RegisterMaterials() {
     MaterialLibrary& library = MaterialLibrary::Current();
     for (const auto& member : EnumNames<MaterialID>::members) {
         if (member.value == MaterialID::Default) continue;
-        Material material{"Mat" + std::string(member.name), {}, ItemMaterialColour(member.value)};
+        Material material{"Mat" + std::string(member.name), {}, Palette::ItemMaterial(member.value)};
         if (static_cast<int>(member.value) >= static_cast<int>(MaterialID::BronzeIngot))
             material.floats["UV"] = 0.0f;
         library.Register(std::move(material));

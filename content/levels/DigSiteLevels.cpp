@@ -8,6 +8,10 @@
 #include "content/levels/LevelGates.h"
 #include "content/levels/LevelTreasures.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelTransitionPoint.h"
@@ -35,10 +39,10 @@
 namespace {
 
 // Softer ground is lighter; the colour also tints the dig particles.
-constexpr Color soil{0.62f, 0.46f, 0.28f, 1.0f};
-constexpr Color clay{0.55f, 0.36f, 0.22f, 1.0f};
-constexpr Color gravel{0.45f, 0.42f, 0.38f, 1.0f};
-constexpr Color rock{0.35f, 0.33f, 0.32f, 1.0f};
+constexpr Color soil = Palette::soil;
+constexpr Color clay = Palette::clay;
+constexpr Color gravel = Palette::gravel;
+constexpr Color rock = Palette::rock;
 
 Color ColourFor(int hardness) {
     switch (hardness) {
@@ -118,7 +122,15 @@ GameObject& FloorPiece(Transform& parent, float minX, float maxX, float minZ, fl
     floor.transform().SetLocalPosition(
         Vector3(0.5f * (minX + maxX), -0.5f * thickness, 0.5f * (minZ + maxZ)));
     floor.AddComponent<BoxCollider>().SetSize(Vector3(maxX - minX, thickness, maxZ - minZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, TownTemplates::floorColour});
+    // Disabled: the grass below shows the floor instead of its box.
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, Palette::siteFloor}).SetEnabled(false);
+    // Grass mown in stripes, one pattern across the level, every spot drawn once. Laid out in the level's
+    // space.
+    const Vector2 min(minX, minZ), max(maxX, maxZ);
+    ShapeBuilder look;
+    look.Paint(Palette::siteFloor).Tiles(min, max, Vector2(2.0f, 2.0f), 0.0f, true, false);
+    look.Paint(Palette::siteStripes).Tiles(min, max, Vector2(2.0f, 2.0f), 0.0f, true, true);
+    ShapePart("Grass", floor, look.Build("Grass"), -floor.transform().localPosition(), Color::White());
     return floor;
 }
 
@@ -172,7 +184,7 @@ GroundFillerTruck& BuildTruck(Transform& parent, const DigSiteGround& plot) {
     GameObject& object = GameObject::Create("GroundFillerTruck" + std::to_string(plot.areaId), parent);
     object.transform().SetLocalPosition(plot.centre + Vector3(0.0f, 0.0f, plot.halfExtent + 2.5f));
     GameObject& body = GameObject::Create("TruckBody", object.transform());
-    Block(body, Vector3(1.6f, 1.2f, 2.4f), Color(0.85f, 0.70f, 0.20f, 1.0f));
+    Block(body, Vector3(1.6f, 1.2f, 2.4f), Palette::fillerTruck);
 
     GameObject& area = GameObject::Create("TruckArea", object.transform());
     area.transform().SetLocalPosition(Vector3(0.0f, 1.0f, -2.0f));  // in front, on the grounds' side
@@ -223,12 +235,27 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
     // The second material is the wireframe overlay the shader controller tunes to the screen.
     object.AddComponent<MeshRenderer>(
-        std::vector<Material>{Material{"MatGround" + std::to_string(plot.hardness), {}, plot.colour},
+        std::vector<Material>{Material{"MatGround" + std::to_string(plot.hardness),
+                                       {{Material::depthShadeProperty, Palette::groundDepthShade}},
+                                       plot.colour},
                               Material{"MatGroundWireframe",
                                        {{DiggableGroundShaderController::wireframePowerProperty,
                                          DiggableGroundShaderController::wireframeOnPower}},
                                        Color(1.0f, 1.0f, 1.0f, 0.3f)}});
     object.AddComponent<DiggableGroundShaderController>();
+    // The kerb round the area, just outside its edge, and the pit's lining under it: a dig pulls the
+    // tops of the ground's own walls down with the top, and the lining keeps the hole's sides earth.
+    const float kerb = 2.0f * plot.halfExtent + 0.44f;  // 0.25 wide: 3 cm over the rim
+    FloorMark(object, Vector2(kerb, kerb), Palette::digAreaBorder);
+    const float lining = 2.0f * plot.halfExtent + 0.2f;
+    GameObject& pit =
+        ShapePart("PitLining", object,
+                  ShapeBuilder()
+                      .Frame(Vector3(0.0f, -mesh.depth, 0.0f), Vector2(lining, lining), 0.1f, mesh.depth)
+                      .Build("PitLining"),
+                  Vector3(0.0f), plot.colour);
+    pit.GetComponent<MeshRenderer>()->SetMaterial(
+        Material{"MatPitLining", {{Material::depthShadeProperty, Palette::groundDepthShade}}, plot.colour});
     object.AddComponent<DigArea>().areaId = plot.areaId;
     DiggableGroundDirtSpawner& spawner = object.AddComponent<DiggableGroundDirtSpawner>();
     // A strike removes a few tenths of a cubic metre's worth of vertex travel; map that onto 1 to 4 items.
@@ -322,7 +349,9 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
         BoxCollider& trigger = point.AddComponent<BoxCollider>();
         trigger.SetSize({4.0f, 2.0f, 1.0f});
         trigger.SetIsTrigger(true);
-        Text& text = GameObject::Create("LevelText", point.transform()).AddComponent<Text>();
+        GameObject& label = GameObject::Create("LevelText", point.transform());
+        label.transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+        Text& text = WorldLabel::On(label, WorldLabel::nameFontSize, Palette::buildingName, {6.0f, 1.2f});
         point.AddComponent<LevelTransitionPoint>().levelText = &text;
     });
 }

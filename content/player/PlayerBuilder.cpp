@@ -1,6 +1,8 @@
 #include "content/player/PlayerBuilder.h"
 
 #include "content/player/PlayerAnimatorControllers.h"
+#include "content/shapes/CharacterLook.h"
+#include "content/shapes/Palette.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/framework/util/LookToCamera.h"
 #include "game/gameplay/collectables/PlayerCollectableItemMagnet.h"
@@ -31,8 +33,8 @@
 
 namespace {
 
-// Until the skins bring art, the capsule shows in the characters' orange.
-constexpr Color bodyColour{0.90f, 0.35f, 0.15f, 1.0f};
+// The capsule's colour where nothing shows the character's parts.
+constexpr Color bodyColour = Palette::playerShirt;
 
 CollectableStack& BuildStack(GameObject& root) {
     GameObject& stackObject = GameObject::Create("Stack", root.transform());
@@ -67,14 +69,13 @@ CollectableStackCapacityIndicator& BuildIndicators(GameObject& root, Collectable
     canvasObject.AddComponent<LookToCamera>();  // readable whichever way the player walks
     canvasObject.AddComponent<RectTransform>().sizeDelta = Vector2(1.6f, 0.8f);
 
-    GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.2f, "", Color::White());
+    GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.22f, "", Color::White());
     auto& capacity = fill.AddComponent<CollectableStackCapacityIndicator>();
     capacity.collectableStack = stack;
     capacity.canvasGroup = fill.GetComponent<CanvasGroup>();
     capacity.capacityIndicatorText = fill.GetComponent<Text>();
 
-    GameObject& badge =
-        IndicatorLine(canvasObject, "StackFullBadge", 0.2f, "FULL", Color(1.0f, 0.3f, 0.2f, 1.0f));
+    GameObject& badge = IndicatorLine(canvasObject, "StackFullBadge", 0.26f, "FULL", Palette::warningText);
     auto& full = badge.AddComponent<CollectableStackMaxIndicator>();
     full.collectableStack = stack;
     full.canvasGroup = badge.GetComponent<CanvasGroup>();
@@ -99,7 +100,8 @@ void PlayerBuilder::Build(GameObject& root) {
     capsule.SetRadius(0.3f);
     capsule.SetHeight(1.8f);
     capsule.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
-    root.AddComponent<MeshRenderer>(Material{"MatPlayer", {}, bodyColour});
+    // Disabled: the character shows its parts (under "Skin"), not its capsule.
+    root.AddComponent<MeshRenderer>(Material{"MatPlayer", {}, bodyColour}).SetEnabled(false);
     root.AddComponent<PlayerCharacter>();
 
     root.AddComponent<ClassicInputProvider>();
@@ -127,4 +129,5 @@ void PlayerBuilder::Build(GameObject& root) {
     skin.AddComponent<CharacterSkin>();
     skin.AddComponent<Animator>().SetController(PlayerAnimatorControllers::Player());
     skin.AddComponent<PlayerAnimatorEventTransmitter>();
+    CharacterLook::Build(skin, Palette::playerShirt, Palette::playerTrousers);
 }

@@ -7,6 +7,8 @@
 #include "content/scenes/NavigationSurface.h"
 #include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
+#include "content/shapes/Palette.h"
+#include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
 #include "content/ui/GameHudBuilder.h"
@@ -34,21 +36,33 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
 
-// The follow camera: behind and above the player, looking down the dig site (+z). Its rotation is the
-// frame the touch input is read in.
+// Looking from the dig sites' side back toward the town (-z): at a ground the town's buildings show
+// beyond it, and at a building its house stands behind the player.
+constexpr float cameraPitch = 42.0f;  // degrees down
+constexpr float cameraHeading = 180.0f;
+constexpr float cameraFieldOfView = 55.0f;
+const Vector3 cameraOffset(0.0f, 12.0f, 9.5f);
+
+// The follow camera: behind and high above the player as on a phone held upright: the player a little
+// below the middle, the ground in front of it above, and a building's width to either side. Its
+// rotation is the frame the touch input is read in.
 void CreateCameraRig(Transform& target) {
     GameObject& rig = GameObject::Create("CameraRig");
-    rig.transform().SetRotation(Math::Euler(40.0f, 0.0f, 0.0f));
+    rig.transform().SetRotation(Math::Euler(cameraPitch, cameraHeading, 0.0f));
     GameObject& camera = GameObject::Create("MainCamera", rig.transform());
-    camera.AddComponent<Camera>().fieldOfView = 50.0f;
+    Camera& view = camera.AddComponent<Camera>();
+    view.fieldOfView = cameraFieldOfView;
+    view.backgroundColor = Palette::sky;
     CameraController& controller = rig.AddComponent<CameraController>();
     controller.followTarget = target;
-    controller.offset = Vector3(0.0f, 9.0f, -10.0f);
+    controller.offset = cameraOffset;
     rig.transform().SetPosition(target.position() + controller.offset);
 }
 
@@ -62,10 +76,26 @@ T& AddPanel(GameObject& canvas, const char* name, Panel::Type type, bool popup =
     return panel;
 }
 
+// A card over the middle of the screen: the question, proceed and stay.
+void BuildApprovalPanel(LevelChangeApprovalPanel& approval) {
+    approval.gameObject().AddComponent<RectTransform>().Stretch();
+    GameObject& card = UiLook::Card(approval.gameObject(), Vector2(900.0f, 560.0f));
+    UiLook::Label(card, "Title", "NEXT LEVEL?", UiLook::titleFontSize, Vector2(0.0f, 170.0f),
+                  Vector2(820.0f, 100.0f));
+    UiLook::Label(card, "Question", "This site is dug out.", UiLook::bodyFontSize, Vector2(0.0f, 60.0f),
+                  Vector2(820.0f, 80.0f));
+    approval.proceedButton =
+        UiLook::AddButton(card, "ProceedButton", "GO", Palette::button, Vector2(200.0f, -140.0f));
+    approval.stayButton =
+        UiLook::AddButton(card, "StayButton", "STAY", Palette::buttonDecline, Vector2(-200.0f, -140.0f));
+}
+
 void CreateUserInterface() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<CanvasScaler>();  // laid out for a 1080 x 1920 phone, scaled to any screen
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();  // presses reach the buttons
 
     auto& transition =
         AddPanel<LevelTransitionPanel>(canvas, "LevelTransitionPanel", Panel::Type::LevelTransition);
@@ -78,9 +108,7 @@ void CreateUserInterface() {
 
     auto& approval = AddPanel<LevelChangeApprovalPanel>(canvas, "LevelChangeApprovalPanel",
                                                         Panel::Type::LevelChangeApprovalPanel, true);
-    approval.proceedButton =
-        &GameObject::Create("ProceedButton", approval.transform()).AddComponent<Button>();
-    approval.stayButton = &GameObject::Create("StayButton", approval.transform()).AddComponent<Button>();
+    BuildApprovalPanel(approval);
 
     // Offers lie over the HUD, which stays readable under them.
     auto& powerUpOffer =

@@ -6,5 +6,6 @@
 
 class Mesh;
 
-// A closed box of that size around the origin, for models that only need their bounds.
+// A closed box of that size around the origin, with a face normal on each face (a mesh of its own per
+// call; ShapeBuilder::Shared gives copies of a thing one mesh).
 std::shared_ptr<Mesh> BoxMesh(const std::string& name, Vector3 size);

@@ -1,5 +1,7 @@
 #include "content/town/ContentParts.h"
 
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapePart.h"
 #include "game/framework/util/LookToCamera.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "platform/engine/GameObject.h"
@@ -29,8 +31,10 @@ PlayerInteractionArea& PlayerArea(const std::string& name, GameObject& parent, V
     GameObject& object = Child(name, parent, localPosition);
     Box(object, Vector3(0.0f, size.y * 0.5f, 0.0f), size, true);
     PlayerInteractionArea& area = object.AddComponent<PlayerInteractionArea>();
-    area.interactionAreaUIHolder = Child("Ring", object).transform();
+    GameObject& ring = Child("Ring", object);
+    area.interactionAreaUIHolder = ring.transform();
     area.scaleUpWhenEntered = true;
+    FloorMark(ring, Vector2(size.x, size.z), Palette::playerArea);  // grows with the ring
     return area;
 }
 

@@ -1,8 +1,14 @@
 #include "content/town/SalesBuildingBuilder.h"
 
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/statemachine/StateController.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -47,6 +53,9 @@ Area& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition, V
     Area& area = object.AddComponent<Area>();
     GameObject& ring = Child("Ring", object);
     area.interactionAreaUIHolder = ring.transform();
+    // Under the ring, so it grows while someone stands in the area.
+    FloorMark(ring, Vector2(size.x, size.z),
+              std::is_same_v<Area, WorkerInteractionArea> ? Palette::workerArea : Palette::playerArea);
     area.scaleUpWhenEntered = true;
     return area;
 }
@@ -58,6 +67,33 @@ CollectableStack& Stack(const char* name, GameObject& parent, Vector3 localPosit
     stack.itemSize = itemSize;
     stack.space = 0.02f;
     return stack;
+}
+
+// A cab with its windscreen and side windows, for each of the truck's fronts.
+std::shared_ptr<Mesh> TruckFront() {
+    return ShapeBuilder::Shared("TruckFront", [] {
+        ShapeBuilder front;
+        front.Paint(SalesBuildingColours::truckCab).Box(Vector3(0.0f, 1.1f, 0.2f), Vector3(1.8f, 1.5f, 1.4f));
+        return front.Paint(Palette::window)
+            .Box(Vector3(0.0f, 1.35f, 0.91f), Vector3(1.5f, 0.6f, 0.04f))
+            .Box(Vector3(-0.91f, 1.35f, 0.3f), Vector3(0.04f, 0.6f, 0.9f))
+            .Box(Vector3(0.91f, 1.35f, 0.3f), Vector3(0.04f, 0.6f, 0.9f));
+    });
+}
+
+// The chassis under the load's front with both axles and their wheels.
+std::shared_ptr<Mesh> TruckBody() {
+    return ShapeBuilder::Shared("TruckBody", [] {
+        ShapeBuilder body;
+        body.Paint(SalesBuildingColours::truckBed).Box(Vector3(0.0f, 0.55f, 0.1f), Vector3(1.8f, 0.5f, 2.2f));
+        body.Paint(SalesBuildingColours::wheels);
+        const Vector3 across(0.0f, 0.0f, 90.0f);  // a cylinder lying along -x
+        for (float z : {-1.4f, 2.0f}) {
+            body.Cylinder(Vector3(-0.7f, 0.32f, z), 0.32f, 0.28f, across, 14)
+                .Cylinder(Vector3(0.98f, 0.32f, z), 0.32f, 0.28f, across, 14);
+        }
+        return body;
+    });
 }
 
 SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sales) {
@@ -72,19 +108,12 @@ SalesTruckMovementController& BuildTruck(GameObject& building, SalesBuilding& sa
         GameObject& front = Child(("Front" + std::to_string(level)).c_str(), fronts);
         front.SetActive(level == 1);
         movement.truckFronts.emplace_back(front);
-        TownBlock("TruckCab", front, Vector3(0.0f, 1.1f, 0.2f), Vector3(1.8f, 1.5f, 1.4f),
-                  SalesBuildingColours::truckCab);
+        ShapePart("TruckCab", front, TruckFront(), Vector3(0.0f), Color::White());
     }
-    for (float x : {-0.8f, 0.8f}) {
-        for (float z : {-1.4f, 2.0f})
-            TownBlock("TruckWheel", truck, Vector3(x, 0.2f, z), Vector3(0.3f, 0.4f, 0.6f),
-                      SalesBuildingColours::wheels);
-    }
+    ShapePart("TruckChassis", truck, TruckBody(), Vector3(0.0f), Color::White());
 
     // The load lies just over the board. Its back metre is the bed, which stretches backwards with the
     // sell capacity: at scale 1 + step x level its end meets the bumper's point for that level.
-    TownBlock("TruckChassis", truck, Vector3(0.0f, 0.55f, 0.1f), Vector3(1.8f, 0.5f, 2.2f),
-              SalesBuildingColours::truckBed);
     GameObject& bed = Child("Bed", truck, Vector3(0.0f, 0.0f, -1.0f));
     movement.truckBed = bed.transform();
     TownBlock("TruckBed", bed, Vector3(0.0f, 0.55f, -0.5f), Vector3(1.8f, 0.5f, 1.0f),
@@ -134,8 +163,23 @@ void BuildPath(GameObject& building, SalesTruckMovementController& truck) {
 // The shop inside the truck's round, behind the sale areas; only seen. Low enough that the camera
 // behind a player at the sale areas still sees the player over it.
 void BuildHouse(GameObject& building) {
-    TownHouse("SalesHouse", "SalesRoof", building, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f,
-              SalesBuildingColours::walls, SalesBuildingColours::roof);
+    // The details stand off the middle of the shop's footprint.
+    const Vector3 centre(1.15f, 0.0f, -11.75f);
+    ShapeBuilder look;
+    AddHouse(look, -1.5f, 3.8f, -9.0f, -14.5f, 3.5f, SalesBuildingColours::walls, SalesBuildingColours::roof);
+    // A striped awning and a shop window facing the truck, a coin sign on the ridge.
+    for (int stripe = 0; stripe < 6; ++stripe) {
+        const float x = -2.2f + 0.88f * static_cast<float>(stripe);
+        look.Paint(stripe % 2 == 0 ? SalesBuildingColours::roof : Palette::noteBand)
+            .Box(centre + Vector3(x, 2.65f, 3.2f), Vector3(0.88f, 0.08f, 1.0f), Vector3(20.0f, 0.0f, 0.0f));
+    }
+    look.Paint(Palette::window)
+        .Box(centre + Vector3(-1.0f, 1.55f, 2.76f), Vector3(1.6f, 1.1f, 0.05f))
+        .Box(centre + Vector3(1.3f, 1.2f, 2.76f), Vector3(1.0f, 1.9f, 0.05f));
+    look.Paint(Palette::gateKey)
+        .Cylinder(centre + Vector3(0.0f, 6.15f, -0.1f), 0.7f, 0.15f, Vector3(90.0f, 0.0f, 0.0f), 18);
+    ShapePart("SalesHouse", building, look.Build("SalesLook"), Vector3(0.0f), Color::White());
+    WorldLabel::BuildingName(building, "SALES", Vector3(1.15f, 6.4f, -11.75f));
 }
 
 }  // namespace
@@ -183,7 +227,7 @@ void FillSalesBuilding(GameObject& building) {
     sales.upgradeAreaUIHolderController = labelHolder;
 
     GameObject& capacityLabel = Child("CapacityLabel", building, Vector3(0.0f, 3.0f, -1.0f));
-    Text& text = capacityLabel.AddComponent<Text>();
+    Text& text = WorldLabel::On(capacityLabel, WorldLabel::valueFontSize);
     auto& indicator = capacityLabel.AddComponent<CollectableStackCapacityIndicator>();
     indicator.collectableStack = sales.salesStack;
     indicator.capacityIndicatorText = text;

@@ -1,19 +1,19 @@
 #pragma once
+#include "content/shapes/Palette.h"
 #include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
 class GameObject;
 
-// What the sales building and its truck look like until there is art; the window's picture check looks
-// for them.
+// What the sales building and its truck wear (the colour table's rows).
 struct SalesBuildingColours {
-    static constexpr Color walls{0.95f, 0.90f, 0.55f};  // the shop
-    static constexpr Color roof{0.70f, 0.20f, 0.26f};
-    static constexpr Color truckCab{0.22f, 0.42f, 0.80f};
-    static constexpr Color truckBed{0.58f, 0.58f, 0.60f};
-    static constexpr Color tailgate{0.48f, 0.48f, 0.52f};
-    static constexpr Color bumper{0.30f, 0.30f, 0.33f};
-    static constexpr Color wheels{0.12f, 0.12f, 0.14f};
+    static constexpr Color walls = Palette::salesWalls;  // the shop
+    static constexpr Color roof = Palette::salesRoof;
+    static constexpr Color truckCab = Palette::truckCab;
+    static constexpr Color truckBed = Palette::truckBed;
+    static constexpr Color tailgate = Palette::truckTailgate;
+    static constexpr Color bumper = Palette::truckBumper;
+    static constexpr Color wheels = Palette::wheels;
 };
 
 // The sales building of the town templates, as a child "SalesBuilding" of town: the truck (fronts for

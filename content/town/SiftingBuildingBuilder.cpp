@@ -1,7 +1,12 @@
 #include "content/town/SiftingBuildingBuilder.h"
 
+#include <type_traits>
 #include <vector>
 
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/TownBlock.h"
 
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -52,7 +57,11 @@ Area& TriggerArea(const char* name, GameObject& parent, Vector3 localPosition, V
     GameObject& object = Child(name, parent, localPosition);
     Box(object, Vector3(0.0f, size.y * 0.5f, 0.0f), size, true);
     Area& area = object.AddComponent<Area>();
-    area.interactionAreaUIHolder = Child("Ring", object).transform();
+    GameObject& ring = Child("Ring", object);
+    area.interactionAreaUIHolder = ring.transform();
+    // Under the ring, so it grows while someone stands in the area.
+    FloorMark(ring, Vector2(size.x, size.z),
+              std::is_same_v<Area, WorkerInteractionArea> ? Palette::workerArea : Palette::playerArea);
     area.scaleUpWhenEntered = true;
     return area;
 }
@@ -124,11 +133,31 @@ std::vector<ProcessQualityLevelIngotInfoEntry> QualityTable() {
     };
 }
 
-// The machine house behind the tank and the output, clear of the power-up pad and of the workers' way
-// to the tank's west side; only seen.
+// What makes it read as a sifting works, in one mesh: the machine house behind the tank and the output
+// (clear of the power-up pad and of the workers' way to the tank's west side), the tank's stand, the
+// sieve drum turning the dirt into ingots between the tank and the output, a chute to the output, a
+// chimney, windows and a door on the side facing the areas; and the name over the roof. Only seen.
 void BuildHouse(GameObject& building) {
-    TownHouse("SiftingHouse", "SiftingRoof", building, -1.5f, 5.5f, -4.5f, -8.0f, 4.0f,
-              SiftingBuildingColours::walls, SiftingBuildingColours::roof);
+    ShapeBuilder look;
+    AddHouse(look, -1.5f, 5.5f, -4.5f, -8.0f, 4.0f, SiftingBuildingColours::walls,
+             SiftingBuildingColours::roof);
+    look.Paint(SiftingBuildingColours::roof)
+        .Cylinder(Vector3(4.2f, 2.5f, -5.85f), 0.32f, 3.4f, Vector3(0.0f), 12);
+    look.Paint(Palette::window);
+    for (float x : {-0.3f, 1.2f, 2.8f, 4.3f}) look.Box(Vector3(x, 2.4f, -4.49f), Vector3(0.8f, 0.9f, 0.05f));
+    look.Box(Vector3(2.0f, 0.7f, -4.49f), Vector3(1.2f, 1.4f, 0.05f));  // the door
+    look.Paint(Palette::truckBumper)
+        .TaperedBox(Vector3(0.0f), Vector2(1.9f, 1.9f), Vector2(1.6f, 1.6f), tankFloorTop - 0.2f)
+        .Box(Vector3(1.15f, 0.4f, -1.8f), Vector3(0.15f, 0.8f, 0.15f))
+        .Box(Vector3(2.55f, 0.4f, -1.8f), Vector3(0.15f, 0.8f, 0.15f))
+        .Box(Vector3(3.1f, 0.6f, -0.9f), Vector3(0.5f, 0.08f, 1.6f), Vector3(-20.0f, 0.0f, 0.0f));
+    const Vector3 across(0.0f, 0.0f, -90.0f);  // a cylinder lying along +x
+    look.Paint(SiftingBuildingColours::tank)
+        .Cylinder(Vector3(1.1f, 1.2f, -1.8f), 0.45f, 1.4f, across, 14)
+        .Cylinder(Vector3(1.05f, 1.2f, -1.8f), 0.5f, 0.12f, across, 14)
+        .Cylinder(Vector3(2.43f, 1.2f, -1.8f), 0.5f, 0.12f, across, 14);
+    ShapePart("SiftingHouse", building, look.Build("SiftingLook"), Vector3(0.0f), Color::White());
+    WorldLabel::BuildingName(building, "SIFTING", Vector3(2.0f, 6.2f, -6.25f));
 }
 
 }  // namespace

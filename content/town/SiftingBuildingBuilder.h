@@ -1,14 +1,15 @@
 #pragma once
+#include "content/shapes/Palette.h"
 #include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
 class GameObject;
 
-// What the sifting building looks like until there is art; the window's picture check looks for them.
+// What the sifting building wears (the colour table's rows).
 struct SiftingBuildingColours {
-    static constexpr Color tank{0.40f, 0.50f, 0.64f};   // steel blue
-    static constexpr Color walls{0.55f, 0.38f, 0.72f};  // the machine house
-    static constexpr Color roof{0.34f, 0.22f, 0.45f};
+    static constexpr Color tank = Palette::siftingTank;    // steel blue
+    static constexpr Color walls = Palette::siftingWalls;  // the machine house
+    static constexpr Color roof = Palette::siftingRoof;
 };
 
 // Adds the sifting building (sub ID 0) under the town root: the building with its tank, output stack,

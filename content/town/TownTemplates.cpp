@@ -2,6 +2,9 @@
 
 #include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/BuildingUnlockSpotBuilder.h"
 #include "content/town/MuseumBuildingBuilder.h"
 #include "content/town/SalesBuildingBuilder.h"
@@ -15,6 +18,26 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+
+namespace {
+
+// The floor's look in one mesh, every spot drawn once: paving slabs in two shades and the main road from
+// the dig sites through the middle of the town just over them.
+void BuildPaving(GameObject& floor) {
+    using T = TownTemplates;
+    constexpr float roadNearZ = -6.0f;
+    const Vector2 min(-T::floorHalfWidth, T::floorNearZ), max(T::floorHalfWidth, T::floorFarZ);
+    ShapeBuilder look;
+    look.Paint(T::floorColour).Tiles(min, max, Vector2(2.5f, 2.5f), 0.0f, false, false);
+    look.Paint(Palette::townPaving).Tiles(min, max, Vector2(2.5f, 2.5f), 0.0f, false, true);
+    const float length = T::floorFarZ - roadNearZ;
+    look.Paint(Palette::townRoad)
+        .Box(Vector3(0.0f, 0.0f, roadNearZ + 0.5f * length), Vector3(4.0f, 0.02f, length));
+    // The look is laid out in the town's space; the floor's origin is the middle of its box.
+    ShapePart("Paving", floor, look.Build("TownPaving"), -floor.transform().localPosition(), Color::White());
+}
+
+}  // namespace
 
 Template TownTemplates::TownWithoutWorker() {
     return Template("TownWithoutWorker", [](GameObject& root) { BuildTown(root, false); });
@@ -37,7 +60,9 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     floor.transform().SetLocalPosition(Vector3(0.0f, -0.5f * thickness, 0.5f * (floorNearZ + floorFarZ)));
     floor.AddComponent<BoxCollider>().SetSize(
         Vector3(2.0f * floorHalfWidth, thickness, floorFarZ - floorNearZ));
-    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, floorColour});
+    // Disabled: the paving shows the floor instead of its box.
+    floor.AddComponent<MeshRenderer>(Material{"MatFloor", {}, floorColour}).SetEnabled(false);
+    BuildPaving(floor);
 
     // The player faces the dig sites (+z) from the middle of the town.
     GameObject& start = GameObject::Create("PlayerStartingPoint", root.transform());
@@ -55,7 +80,8 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
         GameObject& worker = GameObject::Create("WorkerBuilding", root.transform());
         worker.transform().SetLocalPosition(Vector3(-10.0f, 0.0f, -12.0f));
         worker.AddComponent<Building>().buildingID = BuildingID::Worker;
-        TownBlock("WorkerHouse", worker, Vector3(0.0f, 1.25f, 0.0f), Vector3(4.0f, 2.5f, 3.0f),
-                  workerHouseColour);
+        TownHouse("WorkerHouse", "WorkerRoof", worker, -2.0f, 2.0f, 1.5f, -1.5f, 2.5f, workerHouseColour,
+                  Palette::workerHouseRoof);
+        WorldLabel::BuildingName(worker, "WORKERS", Vector3(0.0f, 4.6f, 0.0f));
     }
 }

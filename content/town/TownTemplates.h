@@ -1,4 +1,5 @@
 #pragma once
+#include "content/shapes/Palette.h"
 #include "platform/engine/Template.h"
 #include "platform/math/Color.h"
 
@@ -16,9 +17,9 @@ public:
     static constexpr float floorHalfWidth = 30.0f;  // x from -30 to 30
     static constexpr float floorNearZ = -28.0f;
     static constexpr float floorFarZ = 10.0f;  // where the dig site's floor begins
-    // Grass, like the dig site's floor where the two overlap; the worker building's stand-in house.
-    static constexpr Color floorColour{0.46f, 0.62f, 0.34f};
-    static constexpr Color workerHouseColour{0.80f, 0.62f, 0.38f};
+    // The paved town; the worker building's stand-in house.
+    static constexpr Color floorColour = Palette::townFloor;
+    static constexpr Color workerHouseColour = Palette::workerHouseWalls;
 
     static Template TownWithoutWorker();
     static Template TownWithWorker();

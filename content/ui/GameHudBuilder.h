@@ -1,4 +1,5 @@
 #pragma once
+#include "content/shapes/Palette.h"
 #include "platform/math/Color.h"
 
 class GamePanel;
@@ -14,9 +15,9 @@ public:
     static constexpr const char* releaseToDigMessage = "RELEASE TO DIG!";
     static constexpr const char* dragToMoveMessage = "DRAG TO MOVE";
 
-    static constexpr Color moneyColour{0.35f, 0.80f, 0.35f, 1.0f};
-    static constexpr Color junkColour{0.60f, 0.55f, 0.50f, 1.0f};
-    static constexpr Color gateKeyColour{0.95f, 0.80f, 0.25f, 1.0f};
+    static constexpr Color moneyColour = Palette::moneyIcon;
+    static constexpr Color junkColour = Palette::junkIcon;
+    static constexpr Color gateKeyColour = Palette::keyIcon;
 
     // Fills the panel (its object may be inactive) and sets every widget field of it.
     static void Build(GamePanel& panel);

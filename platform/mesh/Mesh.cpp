@@ -17,6 +17,7 @@ Mesh::Mesh(const Mesh& other)
       vertexList(other.vertexList),
       triangleList(other.triangleList),
       normalList(other.normalList),
+      colorList(other.colorList),
       box(other.box),
       highestIndex(other.highestIndex),
       dynamic(other.dynamic) {}
@@ -27,6 +28,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     vertexList = other.vertexList;
     triangleList = other.triangleList;
     normalList = other.normalList;
+    colorList = other.colorList;
     box = other.box;
     highestIndex = other.highestIndex;
     dynamic = other.dynamic;
@@ -50,6 +52,7 @@ void Mesh::SetVertices(std::span<const Vector3> vertices) {
     if (countChanged) {
         vertexList.assign(vertices.begin(), vertices.end());
         normalList.clear();
+        colorList.clear();
     } else {
         std::copy(vertices.begin(), vertices.end(), vertexList.begin());
     }
@@ -89,6 +92,16 @@ void Mesh::SetNormals(std::vector<Vector3> normals) {
     normalList = std::move(normals);
 }
 
+void Mesh::SetColors(std::vector<Color> colors) {
+    if (!colors.empty() && colors.size() != vertexList.size()) {
+        Log::Error("Mesh " + Quoted(name) + ": SetColors refused, " + std::to_string(colors.size()) +
+                   " colours for " + std::to_string(vertexList.size()) + " vertices");
+        return;
+    }
+    colorList = std::move(colors);
+    Touch(false);
+}
+
 void Mesh::RecalculateNormals() {
     normalList.assign(vertexList.size(), Vector3(0.0f));
     for (std::size_t i = 0; i + 2 < triangleList.size(); i += 3) {
@@ -119,6 +132,7 @@ void Mesh::Clear() {
     vertexList.clear();
     triangleList.clear();
     normalList.clear();
+    colorList.clear();
     box = Bounds();
     highestIndex = 0;
     Touch(true);

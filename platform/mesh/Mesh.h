@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Bounds.h"
+#include "platform/math/Color.h"
 #include "platform/math/Math.h"
 
 // Geometry shared by filters, colliders and the navigation build: vertex positions, triangles as
@@ -47,6 +48,11 @@ public:
     // Each vertex gets the area-weighted mean of the faces around it; a vertex in no triangle gets zero.
     void RecalculateNormals();
 
+    // One colour per vertex (or none), multiplied into the renderer's: a thing of several colours in one
+    // mesh. Like the normals, a new vertex count drops them; any other count is refused and logged.
+    const std::vector<Color>& colors() const { return colorList; }
+    void SetColors(std::vector<Color> colors);
+
     const Bounds& bounds() const { return box; }
     void RecalculateBounds();
 
@@ -67,6 +73,7 @@ private:
     std::vector<Vector3> vertexList;
     std::vector<std::uint32_t> triangleList;
     std::vector<Vector3> normalList;
+    std::vector<Color> colorList;
     Bounds box;
     std::uint32_t highestIndex = 0;  // largest index in triangleList, for checking vertex counts
     std::uint64_t changeRevision = 0;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/engine/Behaviour.h"
+#include "platform/math/Color.h"
 #include "platform/math/Math.h"
 
 // A perspective camera looking along its Transform's forward (+z), y up. Headless it draws nothing; it
@@ -9,6 +10,7 @@ public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    Color backgroundColor{0.53f, 0.76f, 0.92f};  // what a window clears to where nothing is drawn: the sky
 
     // The earliest enabled camera that is still active and enabled; nullptr when there is none.
     static Camera* main();

@@ -10,6 +10,10 @@
 // properties its shader declares. Values, not engine objects: a renderer holds its own copy. The window
 // draws it as a flat, lit colour; headless nothing reads the colour but the game.
 struct Material {
+    // A window darkens a mesh whose material declares this by that share of its colour per metre below
+    // the mesh's own y = 0: a diggable ground's top, so dug holes show their depth.
+    static constexpr const char* depthShadeProperty = "DepthShade";
+
     std::string name;
     std::map<std::string, float> floats;  // the shader's float properties and their values
 

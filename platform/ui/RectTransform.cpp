@@ -2,12 +2,19 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Screen.h"
 
 namespace {
 
 Vector2 ScreenSize() {
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+// Screen pixels per unit of a root screen-space canvas: its enabled scaler's factor, else 1.
+float CanvasScale(const RectTransform& root) {
+    const auto* scaler = root.GetComponent<CanvasScaler>();
+    return scaler && scaler->enabled() ? scaler->ScaleFactor() : 1.0f;
 }
 
 Vector2 LocalScale2(const Transform& transform) {
@@ -31,7 +38,7 @@ bool RectTransform::IsScreenRoot() const {
 Rect RectTransform::rect() const {
     Vector2 size;
     if (IsScreenRoot()) {
-        size = ScreenSize();
+        size = ScreenSize() / CanvasScale(*this);
     } else {
         const RectTransform* parent = parentRect();
         const Vector2 parentSize = parent ? parent->rect().size() : Vector2(0.0f);
@@ -45,7 +52,7 @@ RectTransform::Mapping RectTransform::ScreenMapping() const {
     const Vector2 ownScale = LocalScale2(transform());
     if (IsScreenRoot()) {
         mapping.origin = pivot * ScreenSize();
-        mapping.scale = ownScale;
+        mapping.scale = ownScale * CanvasScale(*this);
         return mapping;
     }
     const RectTransform* parent = parentRect();

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -14,8 +15,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderRegistry.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -91,12 +94,62 @@ bool ElementRect(const GameObject& object, const Canvas& root, Rect& rect, float
     return true;
 }
 
-void AddElements(const GameObject& object, const Canvas& root, std::vector<DrawList::Element>& out) {
+// What every element of one frame is laid out against.
+struct ElementContext {
+    const Canvas* root = nullptr;
+    const Button* pressedButton = nullptr;
+    bool hasCamera = false;
+    Vector3 cameraRight{1.0f, 0.0f, 0.0f};
+    Vector3 cameraUp{0.0f, 1.0f, 0.0f};
+};
+
+// The button an element belongs to: the nearest one on it or above it inside its canvas.
+const Button* OwningButton(const GameObject& object, const Canvas& root) {
+    for (const Transform* at = &object.transform(); at; at = at->parent()) {
+        if (const auto* button = at->gameObject().GetComponent<Button>();
+            button && button->isActiveAndEnabled())
+            return button;
+        if (&at->gameObject() == &root.gameObject()) break;
+    }
+    return nullptr;
+}
+
+// The button a finger that is down presses: the one the event system's hit test finds under it.
+const Button* PressedButton() {
+    const EventSystem* events = EventSystem::current.Get();
+    if (!events || !events->isActiveAndEnabled() || !Input::GetPointer()) return nullptr;
+    const Vector3 pointer = Input::pointerPosition();
+    GameObject* top = events->RaycastTop(Vector2(pointer.x, pointer.y));
+    for (const Transform* at = top ? &top->transform() : nullptr; at; at = at->parent()) {
+        if (const auto* button = at->gameObject().GetComponent<Button>()) return button;
+    }
+    return nullptr;
+}
+
+// Screen-space looks: rounded corners for buttons and sprites, the lip of a button that can be pressed.
+void StyleElement(DrawList::Element& element, const Image& image, const Button* button) {
+    const Rect& r = element.screenRect;
+    const float shortSide = std::min(r.width, r.height);
+    const float cap = 0.02f * static_cast<float>(Screen::height());
+    const bool ownImage = button && &button->gameObject() == &image.gameObject();
+    if (ownImage || !image.sprite.empty()) element.cornerRadius = std::min(0.22f * shortSide, cap);
+    if (ownImage && !element.greyed) element.raise = std::clamp(0.1f * r.height, 2.0f, cap * 0.5f);
+}
+
+void AddElements(const GameObject& object, const ElementContext& context,
+                 std::vector<DrawList::Element>& out) {
     if (!object.activeInHierarchy() || object.isMarkedForDestruction()) return;
+    const Canvas& root = *context.root;
     if (const auto* nested = object.GetComponent<Canvas>(); nested && nested != &root && !nested->enabled())
         return;
+    const Button* button = nullptr;
+    bool buttonLooked = false;
     for (const Graphic* graphic : object.GetComponents<Graphic>()) {
         if (!graphic->isActiveAndEnabled()) continue;
+        if (!buttonLooked) {
+            button = OwningButton(object, root);
+            buttonLooked = true;
+        }
         DrawList::Element element;
         element.name = object.name;
         element.color = graphic->color;
@@ -104,10 +157,16 @@ void AddElements(const GameObject& object, const Canvas& root, std::vector<DrawL
         if (element.color.a <= 0.0f) continue;
         float scale = 1.0f;
         if (!ElementRect(object, root, element.screenRect, scale)) continue;
+        if (button && !button->IsInteractable()) {
+            element.greyed = true;
+            element.color = DrawList::Greyed(element.color);
+        }
+        element.pressed = button && button == context.pressedButton && !element.greyed;
         if (const auto* image = dynamic_cast<const Image*>(graphic)) {
             element.kind = DrawList::Element::Kind::Image;
             element.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
             if (element.fillAmount <= 0.0f) continue;
+            if (root.renderMode != Canvas::RenderMode::WorldSpace) StyleElement(element, *image, button);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             if (text->text.empty()) continue;
             element.kind = DrawList::Element::Kind::Text;
@@ -125,12 +184,20 @@ void AddElements(const GameObject& object, const Canvas& root, std::vector<DrawL
             for (std::size_t i = 0; i < 4; ++i)
                 element.worldCorners[i] =
                     plane.position() + plane.rotation() * Vector3(corners[i].x, corners[i].y, 0.0f);
+            if (element.kind == DrawList::Element::Kind::Text && context.hasCamera) {
+                // Turned to the camera about the rect's centre, keeping its size.
+                auto& w = element.worldCorners;
+                const Vector3 centre = (w[0] + w[2]) * 0.5f;
+                const Vector3 across = context.cameraRight * (0.5f * glm::length(w[1] - w[0]));
+                const Vector3 up = context.cameraUp * (0.5f * glm::length(w[3] - w[0]));
+                w = {centre - across - up, centre + across - up, centre + across + up, centre - across + up};
+            }
         }
         out.push_back(std::move(element));
     }
     const Transform& transform = object.transform();
     for (std::size_t i = 0; i < transform.childCount(); ++i)
-        AddElements(transform.GetChild(i).gameObject(), root, out);
+        AddElements(transform.GetChild(i).gameObject(), context, out);
 }
 
 }  // namespace
@@ -162,6 +229,12 @@ Color DrawList::MaterialColor(const Material& material) {
     return placeholders[hash % placeholders.size()].WithAlpha(material.alpha());
 }
 
+Color DrawList::Greyed(Color color) {
+    const float grey = 0.30f * color.r + 0.59f * color.g + 0.11f * color.b;
+    const float dimmed = 0.55f + 0.3f * grey;  // every greyed button alike, a lighter one a little lighter
+    return {dimmed, dimmed, dimmed, color.a};
+}
+
 DrawList DrawList::Collect(int screenWidth, int screenHeight) {
     DrawList list;
     if (!Engine::Exists()) return list;
@@ -171,6 +244,7 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
         list.projection = camera->ProjectionMatrix(static_cast<float>(screenWidth) /
                                                    static_cast<float>(std::max(screenHeight, 1)));
         list.cameraPosition = camera->transform().position();
+        list.clearColor = camera->backgroundColor;
     }
 
     std::vector<Solid> blended;
@@ -184,6 +258,7 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
             if (const auto* renderer = filter->GetComponent<MeshRenderer>()) {
                 if (!renderer->isActiveAndEnabled()) continue;
                 solid.color = MaterialColor(renderer->material());
+                solid.depthShade = renderer->material().GetFloat(Material::depthShadeProperty);
             } else {
                 solid.color = StandInColor(filter->gameObject().layer());
             }
@@ -200,9 +275,17 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
                        std::make_move_iterator(blended.end()));
 
     std::vector<Element> overlay;
+    ElementContext context;
+    context.pressedButton = PressedButton();
+    if (const Camera* camera = Camera::main()) {
+        context.hasCamera = true;
+        context.cameraRight = camera->transform().right();
+        context.cameraUp = camera->transform().up();
+    }
     for (const Canvas* canvas : Canvas::ActiveRootCanvases()) {
         auto& target = canvas->renderMode == Canvas::RenderMode::WorldSpace ? list.elements : overlay;
-        AddElements(canvas->gameObject(), *canvas, target);
+        context.root = canvas;
+        AddElements(canvas->gameObject(), context, target);
     }
     list.elements.insert(list.elements.end(), std::make_move_iterator(overlay.begin()),
                          std::make_move_iterator(overlay.end()));

@@ -16,8 +16,10 @@ struct RgbaImage {
     }
 };
 
-// Screenshots without an image library: PNG with uncompressed (stored) deflate blocks. The reader takes
-// what the writer makes (8-bit RGBA, no interlace, filter 0, stored blocks) and refuses anything else.
+// Screenshots without an image library: 8-bit RGBA PNG, each row behind the filter that shrinks it
+// most, deflated with the fixed codes (stored blocks where that does not shrink them). The reader takes
+// what such writers make (8-bit RGBA, no interlace, any row filter, stored and fixed-code blocks) and
+// refuses anything else, such as the dynamic codes most other writers use.
 class PngImage {
 public:
     PngImage() = delete;

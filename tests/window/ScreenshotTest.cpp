@@ -1,5 +1,7 @@
-// Runs the game in a window under a virtual X server with Mesa's software renderer and checks the
-// picture it leaves: something is drawn, and the things that must show are where the camera puts them.
+// Runs the game in a window under a virtual X server with Mesa's software renderer, takes a picture
+// every few game seconds, and checks what a player would see in them: the player in every picture, a
+// dug hole darker than the ground's top, the sifting and the sales buildings, the numbers of the money
+// and junk counters and of the level label, and never one colour over most of the screen.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,112 +13,139 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "content/town/SalesBuildingBuilder.h"
-#include "content/town/SiftingBuildingBuilder.h"
+#include "content/shapes/Palette.h"
 #include "platform/window/PngImage.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The portrait camera follows the player and sees little to the sides, so a building shows only while
-// the player is at it. The autoplay's round is the same on every run: both lengths end while it stands
-// at the sifting building (dropping its dirt in the first round; taking the ingots in the second).
+// The autoplay's round is the same on every run: in its first minute and a half the player digs, carries
+// the dirt to the sifting building, takes the ingots to the truck and waits at the sales building.
 #if defined(__SANITIZE_ADDRESS__)
-// Instrumented builds look for memory faults, not a minute of play. The display's libraries (D-Bus
-// under SDL, Mesa's loaded drivers) keep allocations until exit; our own code's leaks are the unit
-// tests' business.
-constexpr const char* gameMinutes = "0.325";
+// Instrumented builds look for memory faults, not a minute of play: they see the first dig only. The
+// display's libraries (D-Bus under SDL, Mesa's loaded drivers) keep allocations until exit; our own
+// code's leaks are the unit tests' business.
+constexpr const char* gameMinutes = "0.5";
+constexpr bool wholeRound = false;
 constexpr const char* childEnvironment = "ASAN_OPTIONS=detect_leaks=0 ";
 #else
-constexpr const char* gameMinutes = "1.12";
+constexpr const char* gameMinutes = "1.4";
+constexpr bool wholeRound = true;
 constexpr const char* childEnvironment = "";
 #endif
+constexpr const char* shotSeconds = "10";
 
 struct Rgb {
     float r, g, b;  // 0..1
 };
 
-bool IsSky(Rgb c) {  // the clear colour: nothing was drawn there
-    return std::abs(c.r - 0.53f) < 0.02f && std::abs(c.g - 0.76f) < 0.02f && std::abs(c.b - 0.92f) < 0.02f;
-}
-bool IsCharacter(Rgb c) {  // the characters' stand-in orange, lit or in shade
-    return c.r > 0.35f && c.r > 1.8f * c.g && c.r > 3.0f * c.b;
-}
-// The window lights a face by 0.5 to 1 of its colour: c is base times some such factor.
-bool IsShadeOf(Rgb c, Color base) {
+// The window lights with white light: a face shows its colour times one factor (down to 0.3 in a deep
+// hole, up to about 1 in full light). The factor of c against base, or -1 when c is another hue.
+float ShadeOf(Rgb c, Color base) {
     const float k =
         (c.r * base.r + c.g * base.g + c.b * base.b) / (base.r * base.r + base.g * base.g + base.b * base.b);
-    if (k < 0.4f || k > 1.05f) return false;
+    if (k < 0.25f || k > 1.1f) return -1.0f;
     const float off =
         std::max({std::abs(c.r - k * base.r), std::abs(c.g - k * base.g), std::abs(c.b - k * base.b)});
-    return off < 0.03f;
+    return off < 0.03f ? k : -1.0f;
 }
-// The colours that only the town's buildings wear (walls, roofs, the tank, the truck's cab).
-bool IsBuilding(Rgb c) {
-    for (Color base :
-         {SiftingBuildingColours::walls, SiftingBuildingColours::roof, SiftingBuildingColours::tank,
-          SalesBuildingColours::walls, SalesBuildingColours::roof, SalesBuildingColours::truckCab}) {
-        if (IsShadeOf(c, base)) return true;
-    }
+
+bool IsShadeOfAny(Rgb c, std::initializer_list<Color> bases) {
+    for (Color base : bases)
+        if (ShadeOf(c, base) >= 0.0f) return true;
     return false;
 }
 
-// A region of the picture in fractions of its size, from the top left, and the share of its pixels
-// that must pass a colour test. Rows that are not required yet report their share without failing.
-struct RegionCheck {
-    const char* what;
-    float x0, y0, x1, y1;
-    std::function<bool(Rgb)> test;
-    float minimumShare;
-    bool required;
-};
+struct Picture {
+    std::string path;
+    RgbaImage image;
 
-const std::vector<RegionCheck>& RegionChecks() {
-    static const std::vector<RegionCheck> checks{
-        // The camera looks down on the player from behind: the character stands near the middle.
-        {"player", 0.30f, 0.38f, 0.70f, 0.66f, IsCharacter, 0.03f, true},
-        // The ground the player stands on fills the lower part of the view.
-        {"ground", 0.0f, 0.70f, 1.0f, 1.0f, [](Rgb c) { return !IsSky(c) && !IsCharacter(c); }, 0.90f, true},
-        // The building the player stands at: beside it or behind it, nearer the camera than the player.
-        {"building", 0.0f, 0.45f, 1.0f, 1.0f, IsBuilding, 0.05f, true},
-    };
-    return checks;
-}
-
-// The interface's screen texts the window printed at the screenshot, by object name.
-struct TextCheck {
-    const char* nameContains;
-    bool required;
-};
-constexpr TextCheck textChecks[] = {{"Money", true}, {"Junk", true}, {"LevelText", true}};
-
-float Share(const RgbaImage& image, const RegionCheck& check) {
-    const int x0 = static_cast<int>(check.x0 * image.width), x1 = static_cast<int>(check.x1 * image.width);
-    const int y0 = static_cast<int>(check.y0 * image.height), y1 = static_cast<int>(check.y1 * image.height);
-    int passed = 0, total = 0;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const std::uint8_t* p = image.at(x, y);
-            passed += check.test({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f});
-            ++total;
-        }
+    Rgb At(int x, int y) const {
+        const std::uint8_t* p = image.at(x, y);
+        return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
     }
-    return total ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f;
+
+    // The share of the pixels in a region (fractions of the picture, from the top left) that pass test.
+    float Share(const std::function<bool(Rgb)>& test, float x0 = 0.0f, float y0 = 0.0f, float x1 = 1.0f,
+                float y1 = 1.0f) const {
+        const int left = static_cast<int>(x0 * image.width), right = static_cast<int>(x1 * image.width);
+        const int top = static_cast<int>(y0 * image.height), bottom = static_cast<int>(y1 * image.height);
+        long passed = 0, total = 0;
+        for (int y = top; y < bottom; y += 2) {
+            for (int x = left; x < right; x += 2) {
+                passed += test(At(x, y));
+                ++total;
+            }
+        }
+        return total ? static_cast<float>(passed) / static_cast<float>(total) : 0.0f;
+    }
+
+    // The largest share one colour takes, colours told apart by 16 levels a channel.
+    float LargestColourShare() const {
+        std::map<std::uint32_t, long> colours;
+        for (std::size_t i = 0; i < image.pixels.size(); i += 4) {
+            const auto* p = &image.pixels[i];
+            ++colours[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
+        }
+        long largest = 0;
+        for (const auto& [colour, count] : colours) largest = std::max(largest, count);
+        return static_cast<float>(largest) / static_cast<float>(image.pixels.size() / 4);
+    }
+
+    // Of the ground's pixels: their share of the picture, and the share of the picture that lies
+    // clearly darker than the ground's top (a dug hole's walls and bottom).
+    void GroundShares(Color ground, float& all, float& darker) const {
+        std::vector<float> shades;
+        for (int y = 0; y < image.height; y += 2)
+            for (int x = 0; x < image.width; x += 2)
+                if (const float k = ShadeOf(At(x, y), ground); k >= 0.0f) shades.push_back(k);
+        const float samples = static_cast<float>((image.width / 2) * (image.height / 2));
+        all = static_cast<float>(shades.size()) / samples;
+        darker = 0.0f;
+        if (shades.empty()) return;
+        std::sort(shades.begin(), shades.end());
+        const float top = shades[shades.size() * 9 / 10];  // the undug top, lit from above
+        darker = static_cast<float>(std::count_if(shades.begin(), shades.end(),
+                                                  [top](float k) { return k < 0.75f * top; })) /
+                 samples;
+    }
+};
+
+bool IsPlayer(Rgb c) {
+    return IsShadeOfAny(c, {Palette::playerShirt, Palette::playerTrousers, Palette::helmet});
 }
 
 bool OnPath(const char* program) {
     return std::system((std::string("command -v ") + program + " > /dev/null 2>&1").c_str()) == 0;
 }
 
+// The "window: text" lines of the run: each screen-space text's object name and text.
+std::vector<std::pair<std::string, std::string>> PrintedTexts(const std::string& output) {
+    std::vector<std::pair<std::string, std::string>> texts;
+    std::istringstream lines(output);
+    const std::string prefix = "window: text \"";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind(prefix, 0) != 0) continue;
+        const std::size_t nameEnd = line.find('"', prefix.size());
+        const std::size_t textStart = nameEnd == std::string::npos ? nameEnd : line.find('"', nameEnd + 1);
+        if (textStart == std::string::npos) continue;
+        const std::size_t textEnd = line.rfind('"');
+        texts.emplace_back(line.substr(prefix.size(), nameEnd - prefix.size()),
+                           line.substr(textStart + 1, textEnd > textStart ? textEnd - textStart - 1 : 0));
+    }
+    return texts;
+}
+
 }  // namespace
 
-TEST(WindowScreenshot, AfterAutoplayTheGroundThePlayerABuildingAndTheHudAreDrawn) {
+TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
     if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (tools/setup.sh installs it)";
     const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "digsite";
     if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
@@ -124,64 +153,76 @@ TEST(WindowScreenshot, AfterAutoplayTheGroundThePlayerABuildingAndTheHudAreDrawn
     const fs::path folder = fs::temp_directory_path() / ("digsite-screenshot-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    const fs::path picture = folder / "frame.png";
+    const fs::path last = folder / "frame.png";
     const fs::path output = folder / "output.txt";
     const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
                                 std::string(childEnvironment) + "'" + game.string() +
                                 "' play --autoplay --minutes " + gameMinutes + " --screenshot '" +
-                                picture.string() + "' --data-dir '" + (folder / "data").string() + "' > '" +
-                                output.string() + "' 2>&1";
+                                last.string() + "' --screenshot-every " + shotSeconds + " --data-dir '" +
+                                (folder / "data").string() + "' > '" + output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream outputFile(output);
-    std::stringstream printed;
-    printed << outputFile.rdbuf();
-    ASSERT_EQ(status, 0) << printed.str();
+    std::stringstream printedStream;
+    printedStream << outputFile.rdbuf();
+    const std::string printed = printedStream.str();
+    ASSERT_EQ(status, 0) << printed;
 
-    const auto image = PngImage::Read(picture.string());
-    ASSERT_TRUE(image) << printed.str();
-    EXPECT_EQ(image->width, 720);
-    EXPECT_EQ(image->height, 1280);
-
-    // Not blank: more than the clear colour, and no one colour covering nearly everything.
-    std::map<std::uint32_t, int> colours;
-    for (std::size_t i = 0; i < image->pixels.size(); i += 4) {
-        const auto* p = &image->pixels[i];
-        ++colours[(p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4)];
+    std::vector<Picture> pictures;
+    for (int shot = 1;; ++shot) {
+        const fs::path path = folder / ("frame-" + std::to_string(shot) + ".png");
+        if (!fs::exists(path)) break;
+        auto image = PngImage::Read(path.string());
+        ASSERT_TRUE(image) << path;
+        pictures.push_back({path.string(), std::move(*image)});
     }
-    int largest = 0;
-    for (const auto& [colour, count] : colours) largest = std::max(largest, count);
-    EXPECT_GE(colours.size(), 8u);
-    EXPECT_LT(largest, static_cast<int>(image->pixels.size() / 4 * 95 / 100));
+    auto image = PngImage::Read(last.string());
+    ASSERT_TRUE(image) << printed;
+    pictures.push_back({last.string(), std::move(*image)});
+    ASSERT_GE(pictures.size(), 2u) << printed;
 
-    for (const RegionCheck& check : RegionChecks()) {
-        const float share = Share(*image, check);
-        RecordProperty(check.what, std::to_string(share));
-        if (check.required) {
-            EXPECT_GE(share, check.minimumShare) << check.what << " not where it should be; " << picture;
-        }
+    float bestGround = 0.0f, bestHole = 0.0f, bestSifting = 0.0f, bestSales = 0.0f;
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.path);
+        EXPECT_EQ(picture.image.width, 720);
+        EXPECT_EQ(picture.image.height, 1280);
+        // Not a floor seen from above: the floors' slabs and stripes, the sky and the things break it up.
+        EXPECT_LT(picture.LargestColourShare(), 0.6f);
+        // The camera follows the player: it stands in the middle of the lower half.
+        EXPECT_GT(picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f), 0.004f)
+            << "no player where the camera puts it";
+
+        float ground = 0.0f, hole = 0.0f;
+        picture.GroundShares(Palette::soil, ground, hole);
+        if (ground > 0.05f) bestHole = std::max(bestHole, hole);
+        bestGround = std::max(bestGround, ground);
+        bestSifting = std::max(bestSifting, picture.Share([](Rgb c) {
+            return IsShadeOfAny(c, {Palette::siftingWalls, Palette::siftingRoof, Palette::siftingTank});
+        }));
+        bestSales = std::max(bestSales, picture.Share([](Rgb c) {
+            return IsShadeOfAny(c, {Palette::salesWalls, Palette::salesRoof, Palette::truckCab});
+        }));
+    }
+    RecordProperty("ground", std::to_string(bestGround));
+    RecordProperty("hole", std::to_string(bestHole));
+    RecordProperty("sifting", std::to_string(bestSifting));
+    RecordProperty("sales", std::to_string(bestSales));
+    EXPECT_GT(bestGround, 0.1f) << "the ground was never in view";
+    EXPECT_GT(bestHole, 0.02f) << "no dug hole darker than the ground's top";
+    if (wholeRound) {
+        EXPECT_GT(bestSifting, 0.05f) << "the sifting building was never in view";
+        EXPECT_GT(bestSales, 0.03f) << "the sales building was never in view";
     }
 
-    const std::string text = printed.str();
-    for (const TextCheck& check : textChecks) {
-        bool found = false, number = false;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) {
-            const std::string prefix = "window: text \"";
-            if (line.rfind(prefix, 0) != 0) continue;
-            const std::size_t nameEnd = line.find('"', prefix.size());
-            if (nameEnd == std::string::npos) continue;
-            if (line.substr(prefix.size(), nameEnd - prefix.size()).find(check.nameContains) ==
-                std::string::npos)
-                continue;
-            found = true;
-            number = number || line.find_first_of("0123456789", nameEnd) != std::string::npos;
+    // The money and junk counters and the level label show a number in every picture.
+    for (const char* counter : {"Money", "Junk", "LevelText"}) {
+        SCOPED_TRACE(counter);
+        int shown = 0;
+        for (const auto& [name, text] : PrintedTexts(printed)) {
+            if (name.find(counter) == std::string::npos) continue;
+            ++shown;
+            EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << name << " shows \"" << text << "\"";
         }
-        if (check.required) {
-            EXPECT_TRUE(found) << "no text named like " << check.nameContains << "\n" << text;
-        }
-        if (found) {
-            EXPECT_TRUE(number) << check.nameContains << " shows no number\n" << text;
-        }
+        EXPECT_EQ(shown, static_cast<int>(pictures.size())) << printed;
     }
     fs::remove_all(folder);
 }

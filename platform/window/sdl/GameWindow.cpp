@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -73,17 +74,31 @@ struct GameWindow::State {
 GameWindow::GameWindow(std::unique_ptr<State> s) : state(std::move(s)) {}
 GameWindow::~GameWindow() = default;
 
+void GameWindow::FitSize(int displayWidth, int displayHeight, int& width, int& height) {
+    const double aspect = static_cast<double>(std::max(width, 1)) / static_cast<double>(std::max(height, 1));
+    // About the title bar's height, and a little air.
+    const double high = std::max(180.0, 0.92 * static_cast<double>(displayHeight) - 32.0);
+    const double wide = std::max(1.0, 0.95 * static_cast<double>(displayWidth));
+    const double scale = std::min(high, wide / aspect);
+    height = static_cast<int>(std::lround(scale));
+    width = std::max(1, static_cast<int>(std::lround(scale * aspect)));
+}
+
 std::unique_ptr<GameWindow> GameWindow::Open(const Settings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(std::string("no display: ") + SDL_GetError());
     auto s = std::make_unique<State>();
+    int width = std::max(settings.width, 1), height = std::max(settings.height, 1);
+    SDL_Rect usable{};
+    if (settings.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+        FitSize(usable.w, usable.h, width, height);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    s->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 std::max(settings.width, 1), std::max(settings.height, 1),
-                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    s->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                         height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!s->window) return Fail(std::string("no window: ") + SDL_GetError());
     s->context = SDL_GL_CreateContext(s->window);
     if (!s->context) return Fail(std::string("no OpenGL 3.3 core context: ") + SDL_GetError());

@@ -14,6 +14,9 @@ public:
     struct Settings {
         int width = 720;  // logical window size; the drawable may be larger on high-density displays
         int height = 1280;
+        // Instead of width x height: the largest window of that aspect (a phone held upright) that fits
+        // the display's usable height, title bar included.
+        bool fitToDisplay = false;
         bool vsync = true;
         std::string title = "digsite";
         std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
@@ -25,6 +28,10 @@ public:
         double renderMs = 0.0;  // glFinish included, so a software renderer's work is counted
         double cpuMs = 0.0;     // processor time of the whole process meanwhile (renderer threads too)
     };
+
+    // The size that fits a display of usable size displayWidth x displayHeight: aspect width / height
+    // kept, a margin left for the title bar and the panel, never below 180 pixels high.
+    static void FitSize(int displayWidth, int displayHeight, int& width, int& height);
 
     // nullptr (reason on stderr and in the log) when there is no display or no OpenGL 3.3 context.
     static std::unique_ptr<GameWindow> Open(const Settings& settings);

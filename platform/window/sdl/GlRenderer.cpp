@@ -7,9 +7,11 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <unordered_map>
@@ -20,55 +22,82 @@
 
 namespace {
 
+// Lit per vertex (a software renderer pays per pixel, and content meshes are fine-grained where they
+// are round): the light is white, so a face shows its colour times one factor (what the screenshot test
+// relies on): a sky term that favours faces turned up, and one directional light. Both sides are lit,
+// since a ground's walls are seen from inside a dug hole.
 constexpr const char* solidVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in mat4 model;  // per instance, locations 1 to 4
 layout(location = 5) in vec4 instanceColor;
+layout(location = 6) in vec3 normal;
+layout(location = 7) in vec4 instanceShade;  // x: share of the colour lost per metre below y = 0
+layout(location = 8) in vec4 vertexColor;    // (1, 1, 1, 1) for a mesh without colours
 uniform mat4 viewProjection;
-out vec3 worldPosition;
+uniform vec3 lightDirection;
+out float frontLight;
+out float backLight;
 flat out vec4 color;
+float Light(vec3 n) {
+    return 0.40 + 0.08 * (1.0 + n.y) + 0.5 * max(dot(n, -lightDirection), 0.0);
+}
 void main() {
     vec4 world = model * vec4(position, 1.0);
-    worldPosition = world.xyz;
-    color = instanceColor;
+    // Content scales its parts evenly (stand-in boxes keep their faces' axes), so the model's own
+    // rotation turns the normals.
+    vec3 n = mat3(model) * normal;
+    float length2 = dot(n, n);
+    n = length2 > 1e-12 ? n * inversesqrt(length2) : vec3(0.0, 1.0, 0.0);
+    float depth = 1.0 - min(max(-position.y, 0.0) * instanceShade.x, 0.6);
+    frontLight = Light(n) * depth;
+    backLight = Light(-n) * depth;
+    color = instanceColor * vertexColor;
     gl_Position = viewProjection * world;
 }
 )";
 
-// Faces are flat: the normal comes from the screen-space slope of the position, turned to the viewer,
-// so dug ground needs no normals and shows its facets.
 constexpr const char* solidFragmentShader = R"(#version 330 core
-in vec3 worldPosition;
+in float frontLight;
+in float backLight;
 flat in vec4 color;
-uniform vec3 cameraPosition;
-uniform vec3 lightDirection;
 out vec4 fragment;
 void main() {
-    vec3 normal = normalize(cross(dFdx(worldPosition), dFdy(worldPosition)));
-    if (dot(normal, cameraPosition - worldPosition) < 0.0) normal = -normal;
-    float light = 0.5 + 0.5 * max(dot(normal, -lightDirection), 0.0);
-    fragment = vec4(color.rgb * light, color.a);
+    fragment = vec4(color.rgb * (gl_FrontFacing ? frontLight : backLight), color.a);
 }
 )";
 
+// Interface quads: a texture (white for images, the glyphs for texts) times the colour, with corners
+// rounded by radius pixels of a rect of halfSize round local (0, 0).
 constexpr const char* quadVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
+layout(location = 2) in vec2 local;
 uniform mat4 transform;
 out vec2 textureUv;
+out vec2 localPosition;
 void main() {
     textureUv = uv;
+    localPosition = local;
     gl_Position = transform * vec4(position, 1.0);
 }
 )";
 
 constexpr const char* quadFragmentShader = R"(#version 330 core
 in vec2 textureUv;
+in vec2 localPosition;
 uniform sampler2D image;
 uniform vec4 color;
+uniform vec2 halfSize;
+uniform float radius;
 out vec4 fragment;
 void main() {
-    fragment = texture(image, textureUv) * color;
+    vec4 shaded = texture(image, textureUv) * color;
+    if (radius > 0.0) {
+        vec2 q = abs(localPosition) - halfSize + radius;
+        float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        shaded.a *= clamp(0.5 - outside, 0.0, 1.0);
+    }
+    fragment = shaded;
 }
 )";
 
@@ -110,54 +139,115 @@ GLuint Link(const char* vertexSource, const char* fragmentSource) {
     return program;
 }
 
-// One drawn copy of a mesh: where it stands and its colour.
+static_assert(sizeof(Color) == 4 * sizeof(float), "vertex colours go up as four floats");
+
+// Area-weighted face normals summed at each vertex.
+std::vector<Vector3> SmoothNormals(const std::vector<Vector3>& vertices,
+                                   const std::vector<std::uint32_t>& triangles) {
+    std::vector<Vector3> normals(vertices.size(), Vector3(0.0f));
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const std::uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+        const Vector3 face = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);
+        normals[a] += face;
+        normals[b] += face;
+        normals[c] += face;
+    }
+    for (Vector3& normal : normals) {
+        const float length = glm::length(normal);
+        normal = length > 1e-12f ? normal / length : Vector3(0.0f, 1.0f, 0.0f);
+    }
+    return normals;
+}
+
+// One drawn copy of a mesh: where it stands, its colour and its depth shading.
 struct Instance {
     glm::mat4 model{1.0f};
     glm::vec4 color{1.0f};
+    glm::vec4 shade{0.0f};
 };
 
-// Vertex positions and triangles on the GPU.
+// Vertex positions, normals and triangles on the GPU.
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
+    GLuint normalBuffer = 0;
+    GLuint colorBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     std::size_t vertexCount = 0;
+    bool hasColors = false;
     std::uint64_t revision = ~0ull;
     std::uint64_t topology = ~0ull;
     std::weak_ptr<const Mesh> source;
 
     void Release() {
         glDeleteBuffers(1, &vertexBuffer);
+        glDeleteBuffers(1, &normalBuffer);
+        glDeleteBuffers(1, &colorBuffer);
         glDeleteBuffers(1, &indexBuffer);
         glDeleteVertexArrays(1, &vao);
-        vao = vertexBuffer = indexBuffer = 0;
+        vao = vertexBuffer = normalBuffer = colorBuffer = indexBuffer = 0;
     }
 
-    void Upload(const std::vector<Vector3>& vertices, const std::vector<std::uint32_t>& triangles,
-                bool dynamic) {
+    // normals: one per vertex, or none (computed here); colours: one per vertex, or none (white).
+    void Upload(const std::vector<Vector3>& vertices, const std::vector<Vector3>& normals,
+                const std::vector<Color>& colors, const std::vector<std::uint32_t>& triangles, bool dynamic) {
         if (!vao) {
             glGenVertexArrays(1, &vao);
             glGenBuffers(1, &vertexBuffer);
+            glGenBuffers(1, &normalBuffer);
+            glGenBuffers(1, &colorBuffer);
             glGenBuffers(1, &indexBuffer);
             glBindVertexArray(vao);
             glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
             glEnableVertexAttribArray(0);
             glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+            glBindBuffer(GL_ARRAY_BUFFER, normalBuffer);
+            glVertexAttribPointer(6, 3, GL_FLOAT, GL_FALSE, sizeof(Vector3), nullptr);
+            glBindBuffer(GL_ARRAY_BUFFER, colorBuffer);
+            glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, sizeof(Color), nullptr);
             glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         }
         glBindVertexArray(vao);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        // A mesh without normals gets smooth ones here, as Mesh::RecalculateNormals would give it.
+        std::vector<Vector3> computed;
+        if (normals.size() != vertices.size()) computed = SmoothNormals(vertices, triangles);
+        const std::vector<Vector3>& shading = computed.empty() ? normals : computed;
+
         const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vector3));
-        if (vertices.size() == vertexCount && !triangles.empty() && indexCount > 0 &&
-            static_cast<std::size_t>(indexCount) == triangles.size()) {
+        const bool withColors = colors.size() == vertices.size() && !colors.empty();
+        const bool sameShape = vertices.size() == vertexCount && !triangles.empty() && indexCount > 0 &&
+                               static_cast<std::size_t>(indexCount) == triangles.size() &&
+                               withColors == hasColors;
+        const GLenum usage = dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        if (sameShape)
             glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
+        else
+            glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), usage);
+        glBindBuffer(GL_ARRAY_BUFFER, normalBuffer);
+        if (sameShape)
+            glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, shading.data());
+        else
+            glBufferData(GL_ARRAY_BUFFER, bytes, shading.data(), usage);
+        glEnableVertexAttribArray(6);
+        if (withColors) {
+            const auto colorBytes = static_cast<GLsizeiptr>(colors.size() * sizeof(Color));
+            glBindBuffer(GL_ARRAY_BUFFER, colorBuffer);
+            if (sameShape)
+                glBufferSubData(GL_ARRAY_BUFFER, 0, colorBytes, colors.data());
+            else
+                glBufferData(GL_ARRAY_BUFFER, colorBytes, colors.data(), usage);
+            glEnableVertexAttribArray(8);
         } else {
-            glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), dynamic ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW);
+            glDisableVertexAttribArray(8);  // the generic white is read instead
+        }
+        if (!sameShape) {
             glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                          static_cast<GLsizeiptr>(triangles.size() * sizeof(std::uint32_t)), triangles.data(),
                          GL_STATIC_DRAW);
         }
+        hasColors = withColors;
         vertexCount = vertices.size();
         indexCount = static_cast<GLsizei>(triangles.size());
     }
@@ -178,18 +268,22 @@ struct GpuMesh {
         glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<const void*>(base + offsetof(Instance, color)));
         glVertexAttribDivisor(5, 1);
+        glEnableVertexAttribArray(7);
+        glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(base + offsetof(Instance, shade)));
+        glVertexAttribDivisor(7, 1);
         glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr, count);
     }
 };
 
-void AddQuad(std::vector<Vector3>& v, std::vector<std::uint32_t>& t, Vector3 a, Vector3 b, Vector3 c,
-             Vector3 d) {
-    const auto base = static_cast<std::uint32_t>(v.size());
-    v.insert(v.end(), {a, b, c, d});
-    t.insert(t.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
-}
+// Geometry of a unit primitive with the normals it is shaded by.
+struct PrimitiveGeometry {
+    std::vector<Vector3> vertices;
+    std::vector<Vector3> normals;
+    std::vector<std::uint32_t> triangles;
+};
 
-void BuildCube(std::vector<Vector3>& v, std::vector<std::uint32_t>& t) {
+void BuildCube(PrimitiveGeometry& g) {
     const float h = 0.5f;
     for (int axis = 0; axis < 3; ++axis) {
         for (float side : {-h, h}) {
@@ -200,37 +294,46 @@ void BuildCube(std::vector<Vector3>& v, std::vector<std::uint32_t>& t) {
                 p[(axis + 2) % 3] = w;
                 return p;
             };
-            AddQuad(v, t, point(-h, -h), point(h, -h), point(h, h), point(-h, h));
+            Vector3 normal(0.0f);
+            normal[axis] = side > 0.0f ? 1.0f : -1.0f;
+            const auto base = static_cast<std::uint32_t>(g.vertices.size());
+            g.vertices.insert(g.vertices.end(), {point(-h, -h), point(h, -h), point(h, h), point(-h, h)});
+            g.normals.insert(g.normals.end(), 4, normal);
+            g.triangles.insert(g.triangles.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     }
 }
 
 // A sphere of radius 0.5 whose upper half is lifted by lift and lower half lowered by it: lift 0 is a
-// sphere, lift 0.5 the unit capsule (height 2).
-void BuildRound(std::vector<Vector3>& v, std::vector<std::uint32_t>& t, float lift) {
+// sphere, lift 0.5 the unit capsule (height 2). Normals point out of the round parts.
+void BuildRound(PrimitiveGeometry& g, float lift) {
     constexpr int rings = 12, segments = 16;
     const float pi = std::numbers::pi_v<float>;
-    const auto base = static_cast<std::uint32_t>(v.size());
+    const auto base = static_cast<std::uint32_t>(g.vertices.size());
     for (int ring = 0; ring <= rings; ++ring) {
         const float polar = pi * static_cast<float>(ring) / rings;
         const float y = 0.5f * std::cos(polar);
         const float r = 0.5f * std::sin(polar);
         for (int s = 0; s <= segments; ++s) {
             const float angle = 2.0f * pi * static_cast<float>(s) / segments;
-            v.emplace_back(r * std::cos(angle), y + (ring <= rings / 2 ? lift : -lift), r * std::sin(angle));
+            const Vector3 round(r * std::cos(angle), y, r * std::sin(angle));
+            g.vertices.emplace_back(round.x, y + (ring <= rings / 2 ? lift : -lift), round.z);
+            g.normals.push_back(round * 2.0f);
         }
     }
     for (int ring = 0; ring < rings; ++ring) {
         for (int s = 0; s < segments; ++s) {
             const std::uint32_t a = base + ring * (segments + 1) + s, b = a + segments + 1;
-            t.insert(t.end(), {a, b, a + 1, a + 1, b, b + 1});
+            g.triangles.insert(g.triangles.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     }
 }
 
 // The game's winding: (b - a) x (c - a) points out of a triangle's front. The primitives are convex
 // round the origin, so out is away from it.
-void WindOutwards(const std::vector<Vector3>& v, std::vector<std::uint32_t>& t) {
+void WindOutwards(PrimitiveGeometry& g) {
+    const auto& v = g.vertices;
+    auto& t = g.triangles;
     for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
         const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
         if (glm::dot(glm::cross(b - a, c - a), a + b + c) < 0.0f) std::swap(t[i + 1], t[i + 2]);
@@ -244,16 +347,26 @@ struct TextTexture {
     std::uint64_t lastUsed = 0;
 };
 
+constexpr int quadFloats = 7;     // position, texture uv, position in the rect round its centre
+constexpr float textLead = 1.5f;  // metres a world text is tested nearer the camera than it stands
+
 }  // namespace
 
 struct GlRenderer::State {
     GLuint solidProgram = 0;
     GLuint quadProgram = 0;
-    GLint solidViewProjection = -1, solidCamera = -1, solidLight = -1;
+    GLint solidViewProjection = -1, solidLight = -1;
     GLuint instanceBuffer = 0;
     std::size_t instanceCapacity = 0;
     std::vector<Instance> instances;
-    GLint quadTransform = -1, quadColor = -1;
+    std::vector<std::size_t> order;
+    // Copies of one geometry side by side in order, and how near the nearest of them is.
+    struct Group {
+        std::size_t first = 0, end = 0;
+        float nearest = 0.0f;
+    };
+    std::vector<Group> groups;
+    GLint quadTransform = -1, quadColor = -1, quadHalfSize = -1, quadRadius = -1;
     GLuint quadVao = 0, quadBuffer = 0;
     GLuint whiteTexture = 0;
     GpuMesh cube, sphere, capsule;
@@ -263,6 +376,8 @@ struct GlRenderer::State {
     std::string fontPath;
     std::uint64_t frame = 0;
     Vector3 camera{0.0f};
+    Vector3 cameraRight{1.0f, 0.0f, 0.0f};
+    Vector3 cameraUp{0.0f, 1.0f, 0.0f};
 
     ~State() {
         for (auto& [mesh, gpu] : meshes) gpu.Release();
@@ -347,7 +462,8 @@ struct GlRenderer::State {
         }
         if (gpu.revision != mesh->revision() || gpu.topology != mesh->topologyRevision()) {
             if (gpu.topology != mesh->topologyRevision()) gpu.indexCount = 0;  // triangles uploaded again
-            gpu.Upload(mesh->vertices(), mesh->triangles(), mesh->isDynamic());
+            gpu.Upload(mesh->vertices(), mesh->normals(), mesh->colors(), mesh->triangles(),
+                       mesh->isDynamic());
             gpu.revision = mesh->revision();
             gpu.topology = mesh->topologyRevision();
         }
@@ -369,62 +485,85 @@ struct GlRenderer::State {
         return shape == DrawList::Shape::Box ? cube : shape == DrawList::Shape::Sphere ? sphere : capsule;
     }
 
-    // Opaque solids: nearest first, so the depth test spares the pixels behind them, and stand-ins of
-    // one shape in a single instanced draw (a software renderer pays dearly per draw). Blended ones
-    // after, one by one in their order, without writing depth.
+    // Whether two solids are drawn by one instanced call: the same primitive, or the same mesh.
+    static bool SameGeometry(const DrawList::Solid& a, const DrawList::Solid& b) {
+        return a.shape == b.shape && (a.shape != DrawList::Shape::Mesh || a.mesh == b.mesh);
+    }
+
+    // Opaque solids: copies of one primitive or one shared mesh in a single instanced draw (a software
+    // renderer pays dearly per draw), nearest first within it, so the depth test spares the pixels
+    // behind them. Blended ones after, one by one in their order, without writing depth.
     void DrawSolids(const std::vector<DrawList::Solid>& solids) {
-        instances.clear();
-        instances.reserve(solids.size());
-        std::vector<std::size_t> order;
-        order.reserve(solids.size());
-        for (std::size_t i = 0; i < solids.size(); ++i) {
-            instances.push_back({solids[i].model, glm::vec4(solids[i].color.r, solids[i].color.g,
-                                                            solids[i].color.b, solids[i].color.a)});
-            order.push_back(i);
-        }
-        if (instances.empty()) return;
+        if (solids.empty()) return;
+        order.clear();
+        for (std::size_t i = 0; i < solids.size(); ++i) order.push_back(i);
         auto distance = [&](std::size_t i) {
-            const glm::vec4 at = solids[i].model[3];
-            return glm::length(Vector3(at) - camera);
+            const DrawList::Solid& solid = solids[i];
+            const Vector3 centre = solid.mesh ? solid.mesh->bounds().center : Vector3(0.0f);
+            return glm::length(Vector3(solid.model * glm::vec4(centre, 1.0f)) - camera);
         };
         const auto firstBlended = std::stable_partition(
             order.begin(), order.end(), [&](std::size_t i) { return solids[i].color.a >= 1.0f; });
-        // Meshes first by distance; primitives grouped by shape.
         std::stable_sort(order.begin(), firstBlended, [&](std::size_t a, std::size_t b) {
-            const int shapeA = static_cast<int>(solids[a].shape), shapeB = static_cast<int>(solids[b].shape);
-            if (shapeA != shapeB) return shapeA < shapeB;
+            const DrawList::Solid &x = solids[a], &y = solids[b];
+            if (x.shape != y.shape) return x.shape < y.shape;
+            if (x.mesh != y.mesh) return std::less<const Mesh*>()(x.mesh.get(), y.mesh.get());
             return distance(a) < distance(b);
         });
-        std::vector<Instance> sorted;
-        sorted.reserve(order.size());
-        for (std::size_t i : order) sorted.push_back(instances[i]);
+        instances.clear();
+        instances.reserve(order.size());
+        for (std::size_t i : order) {
+            const DrawList::Solid& solid = solids[i];
+            instances.push_back({solid.model,
+                                 glm::vec4(solid.color.r, solid.color.g, solid.color.b, solid.color.a),
+                                 glm::vec4(solid.depthShade, 0.0f, 0.0f, 0.0f)});
+        }
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-        const auto bytes = static_cast<GLsizeiptr>(sorted.size() * sizeof(Instance));
-        if (sorted.size() > instanceCapacity) {
-            instanceCapacity = sorted.size() * 2;
+        const auto bytes = static_cast<GLsizeiptr>(instances.size() * sizeof(Instance));
+        if (instances.size() > instanceCapacity) {
+            instanceCapacity = instances.size() * 2;
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity * sizeof(Instance)),
                          nullptr, GL_STREAM_DRAW);
         }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, sorted.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 
+        // The draws, nearest first, so what stands in front spares the shading of what lies behind.
         const auto opaqueCount = static_cast<std::size_t>(firstBlended - order.begin());
-        std::size_t at = 0;
-        while (at < opaqueCount) {
-            const DrawList::Solid& solid = solids[order[at]];
-            if (solid.shape == DrawList::Shape::Mesh) {
-                MeshFor(solid.mesh)->DrawInstances(instanceBuffer, at, 1);
-                ++at;
-                continue;
-            }
+        groups.clear();
+        for (std::size_t at = 0; at < opaqueCount;) {
             std::size_t end = at + 1;
-            while (end < opaqueCount && solids[order[end]].shape == solid.shape) ++end;
-            // Their back faces are never seen: culled, a floor box costs its top face only. Content
-            // meshes are drawn whole, whatever their winding.
-            glEnable(GL_CULL_FACE);
-            Primitive(solid.shape).DrawInstances(instanceBuffer, at, static_cast<GLsizei>(end - at));
-            glDisable(GL_CULL_FACE);
+            while (end < opaqueCount && SameGeometry(solids[order[end]], solids[order[at]])) ++end;
+            groups.push_back({at, end, distance(order[at])});
             at = end;
         }
+        std::stable_sort(groups.begin(), groups.end(),
+                         [](const Group& a, const Group& b) { return a.nearest < b.nearest; });
+        // Back faces are never seen and are culled (a floor box costs its top face only), except on a
+        // ground: through a dug hole its walls are seen from inside.
+        glEnable(GL_CULL_FACE);
+        for (const Group& group : groups) {
+            const DrawList::Solid& solid = solids[order[group.first]];
+            const auto count = static_cast<GLsizei>(group.end - group.first);
+            if (solid.shape != DrawList::Shape::Mesh) {
+                Primitive(solid.shape).DrawInstances(instanceBuffer, group.first, count);
+                continue;
+            }
+            // A ground is also drawn a hair nearer: where a dug hole opens onto the floor's side, which
+            // lies in the plane of the ground's own wall, the ground's wall shows.
+            const bool ground = solid.depthShade > 0.0f;
+            if (ground) {
+                glDisable(GL_CULL_FACE);
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(0.0f, -2.0f);
+            }
+            MeshFor(solid.mesh)->DrawInstances(instanceBuffer, group.first, count);
+            if (ground) {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+                glEnable(GL_CULL_FACE);
+            }
+        }
+        glDisable(GL_CULL_FACE);
+        std::size_t at = opaqueCount;
         if (at == order.size()) return;
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -444,17 +583,22 @@ struct GlRenderer::State {
         GLuint texture = 0;
         Color color;
         bool worldSpace = false;
+        bool depthTested = false;  // world-space ones
+        Vector2 halfSize{0.0f};
+        float radius = 0.0f;
     };
     std::vector<float> quadVertices;
     std::vector<PendingQuad> quads;
     std::size_t quadCapacity = 0;
 
-    void AddQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs, GLuint texture,
-                 const Color& color, bool worldSpace) {
+    // locals: each corner's place in its rect round the rect's centre (pixels), for rounded corners.
+    void AddQuad(const std::array<Vector3, 4>& corners, const std::array<Vector2, 4>& uvs,
+                 const std::array<Vector2, 4>& locals, GLuint texture, const Color& color, bool worldSpace,
+                 Vector2 halfSize = Vector2(0.0f), float radius = 0.0f) {
         for (int i = 0; i < 4; ++i)
-            quadVertices.insert(quadVertices.end(),
-                                {corners[i].x, corners[i].y, corners[i].z, uvs[i].x, uvs[i].y});
-        quads.push_back({texture, color, worldSpace});
+            quadVertices.insert(quadVertices.end(), {corners[i].x, corners[i].y, corners[i].z, uvs[i].x,
+                                                     uvs[i].y, locals[i].x, locals[i].y});
+        quads.push_back({texture, color, worldSpace, worldSpace, halfSize, radius});
     }
 
     // All quads in one upload: a software renderer waits for every draw still reading a buffer that is
@@ -466,23 +610,30 @@ struct GlRenderer::State {
         const auto bytes = static_cast<GLsizeiptr>(quadVertices.size() * sizeof(float));
         if (quads.size() > quadCapacity) {
             quadCapacity = quads.size() * 2;
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadCapacity * 20 * sizeof(float)), nullptr,
+            glBufferData(GL_ARRAY_BUFFER,
+                         static_cast<GLsizeiptr>(quadCapacity * 4 * quadFloats * sizeof(float)), nullptr,
                          GL_STREAM_DRAW);
         }
         glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, quadVertices.data());
         int space = -1;  // 0 screen, 1 world
+        int depth = -1;  // 0 off, 1 tested
         for (std::size_t i = 0; i < quads.size(); ++i) {
             const PendingQuad& quad = quads[i];
             if (static_cast<int>(quad.worldSpace) != space) {
                 space = quad.worldSpace ? 1 : 0;
-                if (quad.worldSpace)
-                    glEnable(GL_DEPTH_TEST);
-                else
-                    glDisable(GL_DEPTH_TEST);
                 const glm::mat4& transform = quad.worldSpace ? world : overlay;
                 glUniformMatrix4fv(quadTransform, 1, GL_FALSE, &transform[0][0]);
             }
+            if (static_cast<int>(quad.depthTested) != depth) {
+                depth = quad.depthTested ? 1 : 0;
+                if (quad.depthTested)
+                    glEnable(GL_DEPTH_TEST);
+                else
+                    glDisable(GL_DEPTH_TEST);
+            }
             glUniform4f(quadColor, quad.color.r, quad.color.g, quad.color.b, quad.color.a);
+            glUniform2f(quadHalfSize, quad.halfSize.x, quad.halfSize.y);
+            glUniform1f(quadRadius, quad.radius);
             glBindTexture(GL_TEXTURE_2D, quad.texture);
             glDrawArrays(GL_TRIANGLE_FAN, static_cast<GLint>(i * 4), 4);
         }
@@ -490,26 +641,50 @@ struct GlRenderer::State {
         quadVertices.clear();
     }
 
+    // A screen rect filled from the left to fill, its corners rounded against the whole rect.
+    void AddScreenRect(const Rect& r, float fill, const Color& color, float radius) {
+        const float right = r.xMin() + r.width * fill;
+        const Vector2 half(0.5f * r.width, 0.5f * r.height);
+        const Vector2 c = r.center();
+        const std::array<Vector3, 4> corners{Vector3(r.xMin(), r.yMin(), 0.0f),
+                                             Vector3(right, r.yMin(), 0.0f), Vector3(right, r.yMax(), 0.0f),
+                                             Vector3(r.xMin(), r.yMax(), 0.0f)};
+        std::array<Vector2, 4> locals;
+        for (int i = 0; i < 4; ++i) locals[i] = Vector2(corners[i].x, corners[i].y) - c;
+        AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, locals, whiteTexture,
+                color, false, half, std::min(radius, std::min(half.x, half.y)));
+    }
+
     void AddElement(const DrawList::Element& element) {
         const Rect& r = element.screenRect;
         if (element.kind == DrawList::Element::Kind::Image) {
-            // Filled from the left: the right edge moves in with the fill amount.
             const float fill = element.fillAmount;
-            std::array<Vector3, 4> corners;
             if (element.worldSpace) {
+                // Filled from the left: the right edge moves in with the fill amount.
                 const auto& w = element.worldCorners;
-                corners = {w[0], w[0] + (w[1] - w[0]) * fill, w[3] + (w[2] - w[3]) * fill, w[3]};
-            } else {
-                const float right = r.xMin() + r.width * fill;
-                corners = {Vector3(r.xMin(), r.yMin(), 0.0f), Vector3(right, r.yMin(), 0.0f),
-                           Vector3(right, r.yMax(), 0.0f), Vector3(r.xMin(), r.yMax(), 0.0f)};
+                const std::array<Vector3, 4> corners{w[0], w[0] + (w[1] - w[0]) * fill,
+                                                     w[3] + (w[2] - w[3]) * fill, w[3]};
+                AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, {},
+                        whiteTexture, element.color, true);
+                return;
             }
-            AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, whiteTexture,
-                    element.color, element.worldSpace);
+            if (element.raise > 0.0f) {
+                // A button stands on a lip of its own colour, darker; pressed, it sits down on it.
+                Rect lowered = r;
+                lowered.y -= element.raise;
+                if (element.pressed) {
+                    AddScreenRect(lowered, fill, element.color, element.cornerRadius);
+                    return;
+                }
+                const Color lip(element.color.r * 0.6f, element.color.g * 0.6f, element.color.b * 0.6f,
+                                element.color.a);
+                AddScreenRect(lowered, fill, lip, element.cornerRadius);
+            }
+            AddScreenRect(r, fill, element.color, element.cornerRadius);
             return;
         }
-        // Texts: centred on their rect, at the glyph height asked for. A world-space text is rasterised
-        // at a fixed size and scaled into the world.
+        // Texts: centred on their rect, at the glyph height asked for, over a soft shadow. A world-space
+        // text is rasterised at a fixed size and scaled into the world.
         const int pixels =
             element.worldSpace ? 48 : std::clamp(static_cast<int>(std::lround(element.fontSize)), 6, 256);
         const TextTexture* text = Text(element.text, pixels);
@@ -517,27 +692,41 @@ struct GlRenderer::State {
         const float unitsPerPixel = element.fontSize / static_cast<float>(pixels);
         const float halfWidth = 0.5f * static_cast<float>(text->width) * unitsPerPixel;
         const float halfHeight = 0.5f * static_cast<float>(text->height) * unitsPerPixel;
-        std::array<Vector3, 4> corners;
+        Vector3 centre, across, up;
         if (element.worldSpace) {
             const auto& w = element.worldCorners;
-            const Vector3 centre = (w[0] + w[2]) * 0.5f;
-            Vector3 across = w[1] - w[0], up = w[3] - w[0];
+            centre = (w[0] + w[2]) * 0.5f;
+            across = w[1] - w[0], up = w[3] - w[0];
             const float acrossLength = glm::length(across), upLength = glm::length(up);
-            // A rect of no size still tells the plane through the canvas; fall back to world axes.
-            across = acrossLength > 1e-6f ? across / acrossLength : Vector3(1, 0, 0);
-            up = upLength > 1e-6f ? up / upLength : Vector3(0, 1, 0);
-            corners = {
-                centre - across * halfWidth - up * halfHeight, centre + across * halfWidth - up * halfHeight,
-                centre + across * halfWidth + up * halfHeight, centre - across * halfWidth + up * halfHeight};
+            // A rect of no size still tells the plane through the canvas; fall back to the camera's axes.
+            across = acrossLength > 1e-6f ? across / acrossLength : cameraRight;
+            up = upLength > 1e-6f ? up / upLength : cameraUp;
         } else {
             const Vector2 c = r.center();
-            corners = {
-                Vector3(c.x - halfWidth, c.y - halfHeight, 0), Vector3(c.x + halfWidth, c.y - halfHeight, 0),
-                Vector3(c.x + halfWidth, c.y + halfHeight, 0), Vector3(c.x - halfWidth, c.y + halfHeight, 0)};
+            centre = Vector3(c.x, c.y, 0.0f);
+            across = Vector3(1, 0, 0), up = Vector3(0, 1, 0);
         }
-        // Glyph rows are stored top first.
-        AddQuad(corners, {Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)}, text->texture,
-                element.color, element.worldSpace);
+        const std::array<Vector2, 4> glyphUvs{Vector2(0, 1), Vector2(1, 1), Vector2(1, 0), Vector2(0, 0)};
+        auto corners = [&](Vector3 at) {
+            return std::array<Vector3, 4>{
+                at - across * halfWidth - up * halfHeight, at + across * halfWidth - up * halfHeight,
+                at + across * halfWidth + up * halfHeight, at - across * halfWidth + up * halfHeight};
+        };
+        const float shadowOffset = std::max(element.fontSize * 0.06f, element.worldSpace ? 0.0f : 1.0f);
+        const Color shadow(0.0f, 0.0f, 0.0f, 0.45f * element.color.a);
+        auto place = [&](Vector3 at) {
+            std::array<Vector3, 4> quad = corners(at);
+            if (!element.worldSpace) return quad;
+            // Drawn where it is but tested as if a little nearer the camera: a label over a head stays
+            // in front of what the character carries, one behind a house stays hidden by it.
+            const float distance = glm::length(centre - camera);
+            const float pull = distance > 1e-3f ? std::max(0.1f, (distance - textLead) / distance) : 1.0f;
+            for (Vector3& corner : quad) corner = camera + (corner - camera) * pull;
+            return quad;
+        };
+        AddQuad(place(centre + (across - up) * shadowOffset), glyphUvs, {}, text->texture, shadow,
+                element.worldSpace);
+        AddQuad(place(centre), glyphUvs, {}, text->texture, element.color, element.worldSpace);
     }
 };
 
@@ -556,22 +745,25 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
     s->quadProgram = Link(quadVertexShader, quadFragmentShader);
     if (!s->solidProgram || !s->quadProgram) return nullptr;
     s->solidViewProjection = glGetUniformLocation(s->solidProgram, "viewProjection");
-    s->solidCamera = glGetUniformLocation(s->solidProgram, "cameraPosition");
     s->solidLight = glGetUniformLocation(s->solidProgram, "lightDirection");
     s->quadTransform = glGetUniformLocation(s->quadProgram, "transform");
     s->quadColor = glGetUniformLocation(s->quadProgram, "color");
+    s->quadHalfSize = glGetUniformLocation(s->quadProgram, "halfSize");
+    s->quadRadius = glGetUniformLocation(s->quadProgram, "radius");
 
     glGenBuffers(1, &s->instanceBuffer);
     glGenVertexArrays(1, &s->quadVao);
     glGenBuffers(1, &s->quadBuffer);
     glBindVertexArray(s->quadVao);
     glBindBuffer(GL_ARRAY_BUFFER, s->quadBuffer);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 20, nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(float) * 4 * quadFloats, nullptr, GL_DYNAMIC_DRAW);
+    const auto stride = static_cast<GLsizei>(sizeof(float) * quadFloats);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(float) * 5, nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(float) * 5,
-                          reinterpret_cast<const void*>(sizeof(float) * 3));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(sizeof(float) * 3));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(sizeof(float) * 5));
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &s->whiteTexture);
@@ -580,19 +772,17 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const std::string& fontPath) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
-    std::vector<Vector3> v;
-    std::vector<std::uint32_t> t;
-    BuildCube(v, t);
-    WindOutwards(v, t);
-    s->cube.Upload(v, t, false);
-    v.clear(), t.clear();
-    BuildRound(v, t, 0.0f);
-    WindOutwards(v, t);
-    s->sphere.Upload(v, t, false);
-    v.clear(), t.clear();
-    BuildRound(v, t, 0.5f);
-    WindOutwards(v, t);
-    s->capsule.Upload(v, t, false);
+    auto upload = [](GpuMesh& gpu, PrimitiveGeometry geometry) {
+        WindOutwards(geometry);
+        gpu.Upload(geometry.vertices, geometry.normals, {}, geometry.triangles, false);
+    };
+    PrimitiveGeometry cube, sphere, capsule;
+    BuildCube(cube);
+    BuildRound(sphere, 0.0f);
+    BuildRound(capsule, 0.5f);
+    upload(s->cube, std::move(cube));
+    upload(s->sphere, std::move(sphere));
+    upload(s->capsule, std::move(capsule));
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(s)));
 }
 
@@ -600,7 +790,7 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
     State& s = *state;
     ++s.frame;
     glViewport(0, 0, width, height);
-    glClearColor(0.53f, 0.76f, 0.92f, 1.0f);  // sky
+    glClearColor(list.clearColor.r, list.clearColor.g, list.clearColor.b, 1.0f);
     glClearDepth(1.0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // Screen y is up, so a front face (clockwise seen from the front) stays clockwise on the screen.
@@ -613,10 +803,14 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glUseProgram(s.solidProgram);
+        glVertexAttrib4f(8, 1.0f, 1.0f, 1.0f, 1.0f);  // the colour of meshes without colours
         glUniformMatrix4fv(s.solidViewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-        glUniform3f(s.solidCamera, list.cameraPosition.x, list.cameraPosition.y, list.cameraPosition.z);
         s.camera = list.cameraPosition;
-        const Vector3 light = glm::normalize(Vector3(0.35f, -1.0f, 0.55f));
+        // The view keeps the camera's axes: its rows are the camera's right and up in the world.
+        s.cameraRight = glm::normalize(Vector3(list.view[0][0], list.view[1][0], list.view[2][0]));
+        s.cameraUp = glm::normalize(Vector3(list.view[0][1], list.view[1][1], list.view[2][1]));
+        // From high over the dig sites, the side the game camera looks from: what it sees is in the light.
+        const Vector3 light = glm::normalize(Vector3(0.35f, -1.0f, -0.55f));
         glUniform3f(s.solidLight, light.x, light.y, light.z);
         s.DrawSolids(list.solids);
     }

@@ -39,8 +39,26 @@ TEST(Mesh, RefusesTrianglesAndVertexCountsThatDoNotFit) {
     EXPECT_EQ(mesh.vertexCount(), 3u);
     mesh.SetNormals(std::vector<Vector3>(2, Vector3(0.0f)));
     EXPECT_TRUE(mesh.normals().empty());
-    EXPECT_EQ(log.CountLevel(LogLevel::Error), 4);
-    EXPECT_EQ(log.CountContaining("'Broken'"), 4);
+    mesh.SetColors(std::vector<Color>(4, Color(1, 0, 0)));
+    EXPECT_TRUE(mesh.colors().empty());
+    EXPECT_EQ(log.CountLevel(LogLevel::Error), 5);
+    EXPECT_EQ(log.CountContaining("'Broken'"), 5);
+}
+
+// Vertex colours follow the vertices as normals do: a copy keeps them, a new count drops them, and
+// setting them tells users that the mesh changed.
+TEST(Mesh, ColoursStayWithTheirVertices) {
+    Mesh mesh("Painted");
+    mesh.SetVertices(std::vector<Vector3>(3, Vector3(0.0f)));
+    mesh.SetTriangles({0, 1, 2});
+    const std::uint64_t before = mesh.revision();
+    mesh.SetColors({Color(1, 0, 0), Color(0, 1, 0), Color(0, 0, 1)});
+    EXPECT_GT(mesh.revision(), before);
+    EXPECT_EQ(Mesh(mesh).colors(), mesh.colors());
+    mesh.SetVertices(std::vector<Vector3>(3, Vector3(1.0f)));
+    EXPECT_EQ(mesh.colors().size(), 3u) << "moved in place, same count";
+    mesh.SetVertices(std::vector<Vector3>(4, Vector3(1.0f)));
+    EXPECT_TRUE(mesh.colors().empty());
 }
 
 TEST(MeshFilter, MeshGivesTheObjectItsOwnCopyOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputSystem.h"
@@ -7,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -137,6 +140,51 @@ TEST_F(UiScene, RectsFollowTheirAnchorsWhenTheScreenIsResized) {
         EXPECT_EQ(half.screenRect(), c.half);
     }
     EXPECT_EQ(corner.rect(), Rect(-100, -50, 100, 50));  // local, about its pivot
+}
+
+// A canvas made for a 1080 x 1920 phone keeps its proportions on other screens: anchors and sizes are
+// in the reference's units, the root still covers the whole screen, and hit tests follow the drawn rects.
+TEST_F(UiScene, AScalerLaysTheCanvasOutInItsReferenceUnits) {
+    CanvasScaler& scaler = canvas->gameObject().AddComponent<CanvasScaler>();
+    RectTransform& root = *canvas->GetComponent<RectTransform>();
+    // 280 x 72 at the top left, 24 units in from both edges.
+    RectTransform& counter = Element("Counter", canvas->transform(), {0, 1}, {0, 1}, {24, -24}, {280, 72});
+    counter.pivot = {0, 1};
+    struct Case {
+        int width, height;
+        float match, scale;
+        Rect counter;
+    };
+    const Case cases[] = {
+        {1080, 1920, 0.5f, 1.0f, {24, 1824, 280, 72}},
+        {720, 1280, 0.5f, 2.0f / 3.0f, {16, 1216, 280 * 2.0f / 3.0f, 48}},
+        // A window wider than a phone: by width, by height, or between them.
+        {2160, 1920, 0.0f, 2.0f, {48, 1728, 560, 144}},
+        {2160, 1920, 1.0f, 1.0f, {24, 1824, 280, 72}},
+        {2160, 1920, 0.5f, std::sqrt(2.0f), {24 * std::sqrt(2.0f), 1920 - 96 * std::sqrt(2.0f), 280 * std::sqrt(2.0f), 72 * std::sqrt(2.0f)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " match " << c.match);
+        Screen::SetSize(c.width, c.height);
+        scaler.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(scaler.ScaleFactor(), c.scale, 1e-4f);
+        const Rect screen = root.screenRect();
+        EXPECT_NEAR(screen.width, static_cast<float>(c.width), 1e-2f);
+        EXPECT_NEAR(screen.height, static_cast<float>(c.height), 1e-2f);
+        const Rect shown = counter.screenRect();
+        EXPECT_NEAR(shown.x, c.counter.x, 1e-2f);
+        EXPECT_NEAR(shown.y, c.counter.y, 1e-2f);
+        EXPECT_NEAR(shown.width, c.counter.width, 1e-2f);
+        EXPECT_NEAR(shown.height, c.counter.height, 1e-2f);
+    }
+    Screen::SetSize(720, 1280);
+    scaler.matchWidthOrHeight = 0.5f;
+    counter.gameObject().AddComponent<Image>();
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    EXPECT_TRUE(events.IsPointerOverGameObject(Vector2(190, 1220)));  // inside the drawn 16..202
+    EXPECT_FALSE(events.IsPointerOverGameObject(Vector2(250, 1220)));  // inside the unscaled 24..304
+    scaler.SetEnabled(false);
+    EXPECT_EQ(counter.screenRect(), Rect(24, 1184, 280, 72)) << "without its scaler one pixel a unit";
 }
 
 TEST_F(UiScene, TheTransformScaleScalesAnElementAboutItsPivot) {

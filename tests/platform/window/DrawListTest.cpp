@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputSystem.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
@@ -212,4 +217,135 @@ TEST(DrawList, UncolouredMaterialsShowAStablePlaceholderOfTheirName) {
     EXPECT_TRUE(faded.hasColor());
     EXPECT_EQ(DrawList::MaterialColor(faded), Color(1, 1, 1, 0.25f)) << "a colour once set is the material's";
     EXPECT_EQ(DrawList::MaterialColor(Material("MatRed", {}, Color(1, 0, 0))), Color(1, 0, 0));
+}
+
+// A ground's material tells how its colour darkens with depth, and the camera's background is the sky.
+TEST(DrawList, GroundsDarkenWithDepthAndTheCameraGivesTheSky) {
+    TestEngine test;
+    Camera& camera = test.Spawn<Camera>("Camera");
+    camera.backgroundColor = Color(0.1f, 0.2f, 0.3f);
+    MeshObject("Stripes", Color(1, 1, 1));
+    GameObject& ground = MeshObject("Ground", Color(0.6f, 0.4f, 0.2f));
+    ground.GetComponent<MeshRenderer>()->SetMaterial(
+        Material("MatGround", {{Material::depthShadeProperty, 0.45f}}, Color(0.6f, 0.4f, 0.2f)));
+    test.Step();
+
+    const DrawList list = DrawList::Collect(100, 100);
+    EXPECT_EQ(list.clearColor, Color(0.1f, 0.2f, 0.3f));
+    ASSERT_EQ(list.solids.size(), 2u);
+    for (const DrawList::Solid& solid : list.solids)
+        EXPECT_FLOAT_EQ(solid.depthShade, solid.color == Color(0.6f, 0.4f, 0.2f) ? 0.45f : 0.0f);
+}
+
+// A button's own image stands proud on a lip with rounded corners; one that cannot be pressed is grey and
+// flat, its label too; the one under a finger that is down sinks. Images naming a sprite are rounded,
+// plain ones stay square.
+TEST(DrawList, ButtonsStandProudGreyWhenTheyCannotBePressedAndSinkUnderAFinger) {
+    TestEngine test;
+    Screen::SetSize(1000, 1000);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    auto makeButton = [&](const char* name, Vector2 position) -> Button& {
+        GameObject& object = GameObject::Create(name, canvas.transform());
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.anchoredPosition = position;
+        rect.sizeDelta = {300, 100};
+        object.AddComponent<Image>().color = Color(0.2f, 0.8f, 0.2f);
+        GameObject& label = GameObject::Create("Label", object.transform());
+        label.AddComponent<RectTransform>().Stretch();
+        auto& text = label.AddComponent<Text>();
+        text.text = name;
+        text.raycastTarget = false;
+        return object.AddComponent<Button>();
+    };
+    makeButton("Go", {0, 300});
+    makeButton("Off", {0, 0}).interactable = false;
+    GameObject& locked = GameObject::Create("Locked", canvas.transform());
+    locked.AddComponent<RectTransform>().Stretch();
+    locked.AddComponent<CanvasGroup>().interactable = false;
+    makeButton("Held", {0, -300}).transform().SetParent(&locked.transform());
+    GameObject& icon = GameObject::Create("Icon", canvas.transform());
+    icon.AddComponent<RectTransform>().anchoredPosition = {-400, 400};
+    icon.AddComponent<Image>().sprite = "IconMoney";
+    GameObject& plain = GameObject::Create("Plain", canvas.transform());
+    plain.AddComponent<RectTransform>().anchoredPosition = {400, 400};
+    plain.AddComponent<Image>();
+
+    auto find = [](const DrawList& list, const char* name, DrawList::Element::Kind kind) {
+        for (const DrawList::Element& element : list.elements)
+            if (element.name == name && element.kind == kind) return element;
+        ADD_FAILURE() << "no " << name;
+        return DrawList::Element{};
+    };
+    using Kind = DrawList::Element::Kind;
+    DrawList list = DrawList::Collect(1000, 1000);
+    const DrawList::Element go = find(list, "Go", Kind::Image);
+    EXPECT_GT(go.raise, 0.0f);
+    EXPECT_GT(go.cornerRadius, 0.0f);
+    EXPECT_FALSE(go.greyed);
+    EXPECT_FALSE(go.pressed);
+    EXPECT_EQ(go.color, Color(0.2f, 0.8f, 0.2f));
+    for (const char* name : {"Off", "Held"}) {
+        SCOPED_TRACE(name);
+        const DrawList::Element image = find(list, name, Kind::Image);
+        EXPECT_TRUE(image.greyed);
+        EXPECT_EQ(image.raise, 0.0f);
+        EXPECT_EQ(image.color, DrawList::Greyed(Color(0.2f, 0.8f, 0.2f)));
+        EXPECT_NEAR(image.color.r, image.color.g, 1e-6f) << "grey";
+        const DrawList::Element label = find(list, "Label", Kind::Text);
+        EXPECT_FALSE(label.greyed) << "the first label is the pressable button's";
+    }
+    int greyLabels = 0;
+    for (const DrawList::Element& element : list.elements)
+        greyLabels +=
+            element.kind == Kind::Text && element.greyed && element.color == DrawList::Greyed(Color::White());
+    EXPECT_EQ(greyLabels, 2);
+    EXPECT_GT(find(list, "Icon", Kind::Image).cornerRadius, 0.0f);
+    EXPECT_EQ(find(list, "Plain", Kind::Image).cornerRadius, 0.0f);
+    EXPECT_EQ(find(list, "Plain", Kind::Image).raise, 0.0f);
+
+    // A finger down on Go presses it; one on the greyed button presses nothing.
+    InputSystem::Current().QueueFingerDown(0, Vector2(500, 800));
+    test.Step();
+    list = DrawList::Collect(1000, 1000);
+    EXPECT_TRUE(find(list, "Go", Kind::Image).pressed);
+    InputSystem::Current().QueueFingerMove(0, Vector2(500, 500));
+    test.Step();
+    list = DrawList::Collect(1000, 1000);
+    EXPECT_FALSE(find(list, "Go", Kind::Image).pressed);
+    EXPECT_FALSE(find(list, "Off", Kind::Image).pressed);
+    InputSystem::Current().QueueFingerUp(0);
+}
+
+// Labels in the world read from wherever the camera stands: a world-space text turns to face it about
+// its rect's centre, keeping its size; a world-space image (a pad's fill) stays in its plane.
+TEST(DrawList, WorldTextsTurnToTheCameraAndWorldImagesKeepTheirPlane) {
+    TestEngine test;
+    Camera& camera = test.Spawn<Camera>("Camera");
+    camera.transform().SetPosition({0, 10, 8});
+    camera.transform().SetEulerAngles({45, 180, 0});  // looking down toward -z
+    GameObject& canvas = GameObject::Create("Label");
+    canvas.AddComponent<RectTransform>().sizeDelta = {2, 1};
+    canvas.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    canvas.transform().SetPosition({1, 2, 3});  // facing +z: from the camera its back is seen
+    auto& text = canvas.AddComponent<Text>();
+    text.text = "SALES";
+    text.fontSize = 0.8f;
+    GameObject& pad = GameObject::Create("Fill", canvas.transform());
+    pad.AddComponent<RectTransform>().sizeDelta = {2, 1};
+    pad.AddComponent<Image>();
+
+    const DrawList list = DrawList::Collect(100, 100);
+    ASSERT_EQ(list.elements.size(), 2u);
+    const auto& w = list.elements[0].worldCorners;
+    const Vector3 right = camera.transform().right(), up = camera.transform().up();
+    EXPECT_NEAR(glm::length((w[0] + w[2]) * 0.5f - Vector3(1, 2, 3)), 0.0f, 1e-4f) << "centred where it was";
+    EXPECT_NEAR(glm::dot(w[1] - w[0], right), 2.0f, 1e-4f) << "along the camera's right, as wide as its rect";
+    EXPECT_NEAR(glm::dot(w[3] - w[0], up), 1.0f, 1e-4f) << "along the camera's up";
+    EXPECT_NEAR(glm::length(glm::cross(w[1] - w[0], right)), 0.0f, 1e-4f);
+    const auto& image = list.elements[1].worldCorners;
+    EXPECT_NEAR(image[1].x - image[0].x, 2.0f, 1e-4f) << "the image keeps the canvas plane";
+    EXPECT_NEAR(image[1].z, 3.0f, 1e-4f);
 }
