@@ -54,8 +54,8 @@ void BurstDiggableGround::Start() {
     std::copy(positions.begin(), positions.end(), deformedVertices.get());
 }
 
-void BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
-    if (isDigOperationActive || !mesh) return;
+bool BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
+    if (isDigOperationActive || !mesh) return false;
     const Vector3 p = transform().InverseTransformPoint(position);
     const float radius = ChooseRadius(p);
     const float radiusSquared = radius * radius;
@@ -72,6 +72,7 @@ void BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
     WaitForJob();
     std::copy(vertices.begin(), vertices.end(), burstVertices.get());
     isDigOperationActive = true;
+    return true;
 }
 
 // A repeated dig near the last one widens with the height between them. Heights are the ground's own,

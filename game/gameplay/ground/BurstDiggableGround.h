@@ -56,7 +56,7 @@ public:
 
     bool AvailableForDig(Vector3) const override { return true; }
     // Only the position counts; a dig while one settles is dropped.
-    void Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
+    bool Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
     Color DigParticleColor() const override { return digParticleColor; }
     int GroundHardness() const override { return groundHardness; }
 
