@@ -203,6 +203,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         "summary: frame median %.3f ms, p99 %.3f ms, max %.3f ms (cpu: median %.3f ms, p99 %.3f ms)\n",
         allFrames.Quantile(0.5), allFrames.Quantile(0.99), allFrames.Max(), allCpu.Quantile(0.5),
         allCpu.Quantile(0.99));
+    std::printf("summary: frames over 5 ms: %lld (cpu: %lld)\n", session.slowFrames(), session.slowCpuFrames());
     std::printf("summary: consent dialog answered by autoplay %d time(s)\n", session.consentDialogTaps());
     if (const std::string unsaved = session.unsavedReason(); !unsaved.empty()) {
         std::printf("summary: the progress since the last completed save is not stored: %s\n",
