@@ -146,8 +146,8 @@ void BurstDiggableGround::RecalculateNormals() {
              gameObject().name, "vertex normal");
 }
 
-void BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
-    if (isDigOperationActive || !mesh) return;
+bool BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
+    if (isDigOperationActive || !mesh) return false;
     const Vector3 p = transform().InverseTransformPoint(position);
     const float radius = ChooseRadius(p);
     const float radiusSquared = radius * radius;
@@ -165,6 +165,7 @@ void BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
     std::copy(vertices.begin(), vertices.end(), burstVertices.get());
     SelectMovingFaces();
     isDigOperationActive = true;
+    return true;
 }
 
 // A repeated dig near the last one widens with the height between them. Heights are the ground's own,

@@ -56,8 +56,8 @@ public:
     static constexpr Color digParticleColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
     bool AvailableForDig(Vector3) const override { return true; }
-    // Only the position counts; a dig while one settles is dropped.
-    void Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
+    // Only the position counts; a dig while one settles is dropped (false), as is one before the start.
+    bool Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
     Color DigParticleColor() const override { return digParticleColor; }
     int GroundHardness() const override { return groundHardness; }
 

@@ -157,10 +157,10 @@ TEST(BurstDiggableGround, DigDuringASettleIsDropped) {
     TestEngine engine;
     AlternativeGroundSettings settings = SmallGround();
     BurstDiggableGround& ground = Spawn(engine, settings);
-    ground.Dig(Vector3(2.2f, 0.0f, 2.2f), 0, 0.0f, 0, false);
+    EXPECT_TRUE(ground.Dig(Vector3(2.2f, 0.0f, 2.2f), 0, 0.0f, 0, false));
     engine.Step(2);
     ASSERT_TRUE(ground.IsDigOperationActive());
-    ground.Dig(Vector3(-2.6f, 0.0f, -2.6f), 0, 0.0f, 0, false);
+    EXPECT_FALSE(ground.Dig(Vector3(-2.6f, 0.0f, -2.6f), 0, 0.0f, 0, false));
     EXPECT_LT(glm::length(ground.LastDigPosition() - Vector3(2.2f, 0.0f, 2.2f)), 1e-5f);
     engine.StepSeconds(1.0);
     const BurstVertex& far = ground.Vertices()[static_cast<std::size_t>(TopIndex(settings, 1, 1))];
@@ -259,6 +259,7 @@ TEST(BurstDiggableGround, FixedHardnessAvailabilityAndColour) {
         EXPECT_EQ(ground.DigParticleColor(), Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
     };
     check("before the start");
+    EXPECT_FALSE(ground.Dig(Vector3(0.0f), 0, 0.0f, 0, false));  // no mesh taken yet
     engine.Step();
     ground.Dig(Vector3(0.0f), 0, 0.0f, 0, false);
     engine.Step();
