@@ -1,5 +1,6 @@
 #include "content/town/ShredderBuildingBuilder.h"
 
+#include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -135,4 +136,5 @@ void BuildShredderBuilding(GameObject& town) {
     // Back beyond the camera of a player at the drop area, so it never hides the tank.
     TownHouse("ShredderHouse", "ShredderRoof", building, -2.0f, 2.0f, -6.5f, -10.0f, 3.5f,
               ShredderBuildingColours::walls, ShredderBuildingColours::roof);
+    WorldLabel::BuildingName(building, "SHREDDER", Vector3(0.0f, 5.7f, -8.25f));
 }
