@@ -11,6 +11,7 @@
 #include "content/town/ShredderBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
 #include "content/town/TownBlock.h"
+#include "content/town/UpgradeBuildingBuilder.h"
 #include "game/framework/save/SaveStateController.h"
 #include "game/town/TownController.h"
 #include "game/town/TownSaveController.h"
@@ -73,6 +74,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     BuildSiftingBuilding(root);
     BuildShredderBuilding(root);
     BuildMuseumBuilding(root);
+    UpgradeBuildingBuilder::Build(root);
     scope.prePlacedSavableObjects = BuildBuildingUnlockSpots(root);
 
     if (withWorker) {
