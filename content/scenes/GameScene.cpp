@@ -11,6 +11,7 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -26,6 +27,7 @@
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
@@ -119,6 +121,9 @@ void CreateUserInterface() {
         AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
+    GameObject& refillCard = BuildingPanelBuilder::BuildCard(fillerTruck, "REFILL THE GROUND?", 520.0f);
+    fillerTruck.fillTheGroundButtonsHolder =
+        BuildingPanelBuilder::AddBuyTrio(refillCard, "FillTheGroundButtons", Vector2(0.0f, -60.0f));
 
     UIManager& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
     ui.levelTransitionPanel = &transition;
