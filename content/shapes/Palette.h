@@ -71,6 +71,8 @@ struct Palette {
     static constexpr Color unlockSpot{1.00f, 0.86f, 0.30f};
     static constexpr Color dynamiteStation{0.85f, 0.16f, 0.12f};
     static constexpr Color fillerTruck{0.85f, 0.70f, 0.20f};
+    static constexpr Color goldenShovel{1.00f, 0.76f, 0.12f};  // the dig-power boost
+    static constexpr Color powerUpPad{0.98f, 0.62f, 0.16f};    // offer pads and their rings
     // The flat marks on the floor where a character stands to be served.
     static constexpr Color playerArea{0.97f, 0.97f, 0.92f};
     static constexpr Color workerArea{0.62f, 0.86f, 0.92f};
@@ -81,6 +83,8 @@ struct Palette {
     static constexpr Color panelText{1.00f, 1.00f, 1.00f};
     static constexpr Color button{0.30f, 0.72f, 0.32f};
     static constexpr Color buttonDecline{0.82f, 0.30f, 0.26f};
+    static constexpr Color buttonWatch{0.96f, 0.62f, 0.12f};    // pays with an advertisement
+    static constexpr Color previewBackdrop{0.22f, 0.28f, 0.42f};  // behind a power-up's preview
     static constexpr Color buttonText{1.00f, 1.00f, 1.00f};
     static constexpr Color moneyIcon{0.35f, 0.80f, 0.35f};
     static constexpr Color junkIcon{0.60f, 0.55f, 0.50f};
