@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/powerups/PowerUpContent.h"
+#include "content/shapes/UiLook.h"
 #include "game/ui/hud/CurrencyAmountHolder.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/hud/PowerUpsHolderSubPanel.h"
@@ -50,6 +51,7 @@ Text& AddText(GameObject& object, const std::string& shown, float fontSize, Colo
     Text& text = object.AddComponent<Text>();
     text.text = shown;
     text.fontSize = fontSize;
+    text.fontMaterial = UiLook::boldFont;
     text.color = colour;
     text.raycastTarget = false;
     return text;
