@@ -4,6 +4,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/powerups/PowerUpContent.h"
 #include "content/scenes/NavigationSurface.h"
 #include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
@@ -13,6 +14,7 @@
 #include "content/treasures/TreasureTemplates.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
+#include "content/ui/OfferPanelsBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
@@ -132,6 +134,7 @@ void CreateUserInterface() {
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
     AddTownAndLevelPanels(canvas, ui);
+    OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
@@ -160,6 +163,8 @@ void RegisterGameScene() {
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+        PowerUpContent::RegisterTemplates();
+        PowerUpContent::CreateController();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
@@ -187,6 +192,7 @@ void RegisterGameScene() {
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
         CreateCameraRig(player.transform());
+        PowerUpContent::CreatePreviewStage();  // after the game camera, which stays the main one
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();

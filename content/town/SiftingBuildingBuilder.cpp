@@ -3,6 +3,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/powerups/PowerUpContent.h"
 #include "content/shapes/Palette.h"
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
@@ -203,6 +204,7 @@ void FillSiftingBuilding(GameObject& building) {
     // The pad of the processing-speed power-up offer; hidden until the tank is crowded.
     GameObject& pad = Child("ProcessingSpeedPowerUpPad", building, Vector3(0.0f, 0.0f, -2.8f));
     pad.SetActive(false);
+    PowerUpContent::OfferPad(pad, PowerUpID::SiftingBuildingProcessingSpeed, SpecialOfferType::SiftingProcessingSpeed);
     SiftingBuildingPowerUpChecker& checker = building.AddComponent<SiftingBuildingPowerUpChecker>();
     checker.durationForActivation = 30.0f;
     checker.durationForDeactivation = 15.0f;
