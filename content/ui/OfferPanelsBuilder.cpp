@@ -44,6 +44,8 @@ WarningText& AddWarning(GameObject& card, Vector2 position) {
     return warning;
 }
 
+constexpr float descriptionFontSize = 36.0f;  // a power-up's line fits the small card
+
 // A power-up offer: the name, the offered power-up's preview, what it does, the take and the decline.
 PowerUpOfferPanel& BuildPowerUpOffer(GameObject& canvas, const char* name, Panel::Type type, Vector2 cardSize) {
     auto& offer = AddPanel<PowerUpOfferPanel>(canvas, name, type, false);
@@ -58,7 +60,7 @@ PowerUpOfferPanel& BuildPowerUpOffer(GameObject& canvas, const char* name, Panel
     preview.AddComponent<RenderImage>().raycastTarget = false;
 
     const float below = top - 170.0f - previewSide;
-    offer.powerUpDescriptionText = UiLook::Label(card, "PowerUpDescription", "", UiLook::bodyFontSize,
+    offer.powerUpDescriptionText = UiLook::Label(card, "PowerUpDescription", "", descriptionFontSize,
                                                  Vector2(0.0f, below - 50.0f), Vector2(cardSize.x - 60.0f, 90.0f));
     const Vector2 takeAt(0.0f, below - 190.0f);
     offer.rewardedButton = BuildingPanelBuilder::AddRewardedButton(card, "WatchButton", takeAt, Vector2(520.0f, 130.0f));
