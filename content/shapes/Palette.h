@@ -85,6 +85,8 @@ struct Palette {
     static constexpr Color unlockSilhouette{0.85f, 0.85f, 0.90f, 0.35f};  // a see-through ghost of a building
     static constexpr Color dynamiteStation{0.85f, 0.16f, 0.12f};
     static constexpr Color fillerTruck{0.85f, 0.70f, 0.20f};
+    static constexpr Color goldenShovel{1.00f, 0.76f, 0.12f};  // the dig-power boost
+    static constexpr Color powerUpPad{0.98f, 0.62f, 0.16f};    // offer pads and their rings
     // The flat marks on the floor where a character stands to be served.
     static constexpr Color playerArea{0.97f, 0.97f, 0.92f};
     static constexpr Color workerArea{0.62f, 0.86f, 0.92f};
@@ -103,6 +105,7 @@ struct Palette {
     static constexpr Color buttonPay{0.95f, 0.75f, 0.20f};    // pays with the game's money
     static constexpr Color buttonWatch{0.30f, 0.55f, 0.90f};  // pays with an advertisement
     static constexpr Color buttonGreyed{0.55f, 0.55f, 0.55f};
+    static constexpr Color previewBackdrop{0.22f, 0.28f, 0.42f};  // behind a power-up's preview
     static constexpr Color buttonText{1.00f, 1.00f, 1.00f};
     static constexpr Color moneyIcon{0.35f, 0.80f, 0.35f};
     static constexpr Color junkIcon{0.60f, 0.55f, 0.50f};
