@@ -27,7 +27,9 @@ PlayStatistics::PlayStatistics()
           EventManager::Get<TreasureSentToMuseum>().Connect(this, &PlayStatistics::OnTreasureSentToMuseum)),
       gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
       junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
-      tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)) {
+      tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)),
+      tutorialStartConnection(
+          EventManager::Get<TutorialStarted>().Connect(this, &PlayStatistics::OnTutorialStarted)) {
 }
 
 PlayStatistics::~PlayStatistics() {
@@ -111,6 +113,7 @@ PlaySnapshot PlayStatistics::Snapshot() const {
         snapshot.levelCounter = save->state.levelCounter;
         snapshot.levelID = save->state.lastLevelID;
         snapshot.money = save->GetCurrentCurrencyAmount();
+        snapshot.tutorialsCompleted = static_cast<int>(save->state.completedTutorials.size());
     }
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
@@ -152,6 +155,10 @@ void PlayStatistics::OnLevelTransitionCompleted() {
 
 void PlayStatistics::OnTutorialEnded(Tutorial*) {
     ++tutorialEndCount;
+}
+
+void PlayStatistics::OnTutorialStarted(Tutorial* tutorial) {
+    if (tutorial) ++tutorialStepShownCount;
 }
 
 void PlayStatistics::OnRewardedShowEnded(bool displayed) {

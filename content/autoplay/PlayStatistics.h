@@ -22,6 +22,7 @@ struct PlaySnapshot {
     int money = 0;
     int stackCount = 0;
     int stackCapacity = 0;
+    int tutorialsCompleted = 0;  // tutorial identifiers the save lists as completed
 };
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
@@ -60,6 +61,8 @@ public:
     int rewardedAdsFailed() const { return rewardedFailedCount; }
     // TutorialEnded raised: tutorial steps and the town's building tutorials.
     int tutorialsEnded() const { return tutorialEndCount; }
+    // Showings of tutorial steps (TutorialStarted with a step; a step may show more than once).
+    int tutorialStepsShown() const { return tutorialStepShownCount; }
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -78,6 +81,7 @@ private:
     void OnJunkRemoved() { ++junkFedCount; }
     void SampleUnlockSpots();
     void OnTutorialEnded(Tutorial* tutorial);
+    void OnTutorialStarted(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
 
     int truckSalesCount = 0;
@@ -96,6 +100,7 @@ private:
     int rewardedShownCount = 0;
     int rewardedFailedCount = 0;
     int tutorialEndCount = 0;
+    int tutorialStepShownCount = 0;
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
@@ -106,6 +111,7 @@ private:
     ScopedConnection gateConnection;
     ScopedConnection junkConnection;
     ScopedConnection tutorialConnection;
+    ScopedConnection tutorialStartConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;
 };

@@ -11,6 +11,7 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/tutorials/TutorialSteps.h"
 #include "content/ui/GameHudBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -23,6 +24,8 @@
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/services/rateus/GameAndroidReviewManager.h"
+#include "game/services/rateus/RateUsManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
@@ -143,6 +146,8 @@ void RegisterGameScene() {
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+        GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
+        GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
@@ -155,6 +160,8 @@ void RegisterGameScene() {
             levels.moneyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Money")});
             levels.keyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Key")});
         }
+
+        TutorialSteps::Build(levelPoint.transform().position());
 
         // One for the whole scene: it hears the digs of every ground.
         GameObject::Create("DigPowerWarningController")

@@ -75,6 +75,8 @@ struct Palette {
     static constexpr Color playerArea{0.97f, 0.97f, 0.92f};
     static constexpr Color workerArea{0.62f, 0.86f, 0.92f};
     static constexpr Color buildingName{1.00f, 1.00f, 1.00f};
+    // The tutorials' arrows over what they point at, and the markers over dirt left lying.
+    static constexpr Color tutorialArrow{0.78f, 0.20f, 0.95f};
 
     // The interface.
     static constexpr Color panel{0.13f, 0.17f, 0.27f, 0.94f};

@@ -14,6 +14,9 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/window/DrawList.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/town/buildings/BuildingID.h"
+#include "support/GameSession.h"
 #include "support/ItemScene.h"
 
 namespace {
@@ -84,6 +87,14 @@ TEST(Looks, TheGameSceneWearsItsContentsLooks) {
     {
         PlaySessionSettings settings;
         settings.dataDir = data.string();
+        {
+            // A save whose truck has left once: the sifting building stands.
+            PlaySession seeding(settings);
+            ASSERT_TRUE(seeding.Start()) << seeding.error();
+            GameSession::RunFor(seeding, 3.0);
+            SaveManager::Instance->AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
+            SaveManager::Instance->Save();
+        }
         settings.autoplay = true;
         PlaySession session(settings);
         ASSERT_TRUE(session.Start()) << session.error();
