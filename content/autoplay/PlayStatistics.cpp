@@ -7,6 +7,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/CollectableItemType.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/stack/CollectableStack.h"
@@ -29,8 +30,9 @@ PlayStatistics::PlayStatistics()
       junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
       tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)),
       tutorialStartConnection(
-          EventManager::Get<TutorialStarted>().Connect(this, &PlayStatistics::OnTutorialStarted)) {
-}
+          EventManager::Get<TutorialStarted>().Connect(this, &PlayStatistics::OnTutorialStarted)),
+      upgradeConnection(
+          EventManager::Get<UpgradeApplied>().Connect(this, &PlayStatistics::OnUpgradeApplied)) {}
 
 PlayStatistics::~PlayStatistics() {
     if (GameAdvertisementManager* manager = ads.Get()) manager->RewardedShowEnded.Remove(adsHandle);
@@ -48,6 +50,7 @@ void PlayStatistics::Sample() {
     if (!save) return;
     const int money = save->GetCurrentCurrencyAmount();
     if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
+    if (lastMoney >= 0 && money < lastMoney) moneySpentAmount += lastMoney - money;
     lastMoney = money;
     SampleMuseumPile();
     SampleUnlockSpots();
@@ -118,6 +121,15 @@ PlaySnapshot PlayStatistics::Snapshot() const {
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
         snapshot.stackCapacity = stack->StackCapacity();
+    }
+    SaveManager* save = SaveManager::Instance.Get();
+    const GameObject* player = FindPlayer();
+    const UpgradeTarget* target = player ? player->GetComponent<UpgradeTarget>() : nullptr;
+    if (save && target) {
+        const UpgradeType types[] = {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerDigSpeed,
+                                     UpgradeType::PlayerDigPower, UpgradeType::PlayerStackCapacity};
+        for (std::size_t i = 0; i < snapshot.playerUpgradeLevels.size(); ++i)
+            snapshot.playerUpgradeLevels[i] = save->GetUpgradeLevelByUpgradeType(types[i], *target);
     }
     return snapshot;
 }

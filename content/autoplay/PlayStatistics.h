@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 class GameAdvertisementManager;
 class Tutorial;
+class Upgrade;
 
 class BuildingUnlockController;
 class GameObject;
@@ -23,13 +25,15 @@ struct PlaySnapshot {
     int stackCount = 0;
     int stackCapacity = 0;
     int tutorialsCompleted = 0;  // tutorial identifiers the save lists as completed
+    // The player's upgrade levels: movement speed, dig speed, dig power, stack capacity.
+    std::array<int, 4> playerUpgradeLevels{1, 1, 1, 1};
 };
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
 // ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
 // opened, the buildings bought at unlock spots, the junk fed to the shredder, the rewarded advertisements
 // shown and failed, and the tutorials ended. It listens to the game's events and samples the money and
-// the unlock spots once per frame (Sample).
+// the unlock spots once per frame (Sample). Also the upgrades bought and the money spent (on anything).
 class PlayStatistics {
 public:
     PlayStatistics();
@@ -63,6 +67,9 @@ public:
     int tutorialsEnded() const { return tutorialEndCount; }
     // Showings of tutorial steps (TutorialStarted with a step; a step may show more than once).
     int tutorialStepsShown() const { return tutorialStepShownCount; }
+    // UpgradeApplied raised, and every fall of the money (upgrades, gates, unlock spots, hires).
+    int upgradesBought() const { return upgradesBoughtCount; }
+    int moneySpent() const { return moneySpentAmount; }
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -83,6 +90,7 @@ private:
     void OnTutorialEnded(Tutorial* tutorial);
     void OnTutorialStarted(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
+    void OnUpgradeApplied(const Upgrade&) { ++upgradesBoughtCount; }
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
@@ -101,6 +109,8 @@ private:
     int rewardedFailedCount = 0;
     int tutorialEndCount = 0;
     int tutorialStepShownCount = 0;
+    int upgradesBoughtCount = 0;
+    int moneySpentAmount = 0;
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
@@ -112,6 +122,7 @@ private:
     ScopedConnection junkConnection;
     ScopedConnection tutorialConnection;
     ScopedConnection tutorialStartConnection;
+    ScopedConnection upgradeConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;
 };

@@ -4,6 +4,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/powerups/PowerUpContent.h"
 #include "content/scenes/NavigationSurface.h"
 #include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
@@ -12,7 +13,9 @@
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
 #include "content/tutorials/TutorialSteps.h"
+#include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
+#include "content/ui/OfferPanelsBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
@@ -29,6 +32,7 @@
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
@@ -43,6 +47,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#ifdef DIGSITE_DEVELOPER_BUILD
+#include "game/services/debug/DebugOptions.h"
+#include "platform/debug/DebugConsole.h"
+#endif
 
 namespace {
 
@@ -118,6 +126,9 @@ void CreateUserInterface() {
         AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
+    GameObject& refillCard = BuildingPanelBuilder::BuildCard(fillerTruck, "REFILL THE GROUND?", 520.0f);
+    fillerTruck.fillTheGroundButtonsHolder =
+        BuildingPanelBuilder::AddBuyTrio(refillCard, "FillTheGroundButtons", Vector2(0.0f, -60.0f));
 
     UIManager& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
     ui.levelTransitionPanel = &transition;
@@ -126,7 +137,16 @@ void CreateUserInterface() {
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
     AddTownAndLevelPanels(canvas, ui);
+    OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
 }
+
+#ifdef DIGSITE_DEVELOPER_BUILD
+// The debug console (F1 in the window) with the game's options; developer builds only.
+void CreateDeveloperConsole() {
+    DebugConsole& console = GameObject::Create("DebugConsole").AddComponent<DebugConsole>();
+    console.createOptions = [] { return std::make_unique<DebugOptions>(); };
+}
+#endif
 
 }  // namespace
 
@@ -148,6 +168,8 @@ void RegisterGameScene() {
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
         GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
+        PowerUpContent::RegisterTemplates();
+        PowerUpContent::CreateController();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
@@ -177,8 +199,12 @@ void RegisterGameScene() {
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
         CreateCameraRig(player.transform());
+        PowerUpContent::CreatePreviewStage();  // after the game camera, which stays the main one
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();
+#ifdef DIGSITE_DEVELOPER_BUILD
+        CreateDeveloperConsole();
+#endif
     });
 }

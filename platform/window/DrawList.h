@@ -55,6 +55,19 @@ struct DrawList {
         bool greyed = false;   // on or under a button that is not interactable: drawn grey
     };
 
+    // A RenderImage's camera: its view of the solids within its far plane, drawn into screenRect over
+    // its clear colour, after (over) every element.
+    struct View {
+        Rect screenRect;
+        glm::mat4 view{1.0f};
+        glm::mat4 projection{1.0f};
+        Vector3 cameraPosition{0.0f};
+        float farClipPlane = 0.0f;
+        Color clearColor;
+        std::vector<Solid> solids;
+        std::string name;  // the image's object's
+    };
+
     bool hasCamera = false;
     Color clearColor{0.53f, 0.76f, 0.92f};  // the main camera's background: the sky
     glm::mat4 view{1.0f};
@@ -64,6 +77,7 @@ struct DrawList {
     // World-space elements first, then screen-space ones bottom to top. World-space texts face the
     // camera, centred where their rect lies, so labels read from any side; images stay in their plane.
     std::vector<Element> elements;
+    std::vector<View> views;
 
     // The colour of a stand-in or of a mesh without a renderer: one of a few colours by layer.
     static Color StandInColor(int layer);
@@ -74,6 +88,14 @@ struct DrawList {
     // The look of a greyed (not interactable) element's colour: its grey, dimmed, alpha kept.
     static Color Greyed(Color color);
 
-    // Reads the active scene's cameras, mesh filters with their renderers, solid colliders and canvases.
+    // Reads the active scene's cameras, mesh filters with their renderers, solid colliders and canvases
+    // (and in developer builds the developer drawings, after the scene).
     static DrawList Collect(int screenWidth, int screenHeight);
+
+#ifdef DIGSITE_DEVELOPER_BUILD
+    // The developer drawings of the running Engine as solids: shapes as they are, lines and wire shapes
+    // as thin bars.
+    static void AddDeveloperDrawings(std::vector<Solid>& solids);
+    static constexpr float developerLineWidth = 0.04f;  // metres
+#endif
 };

@@ -128,18 +128,19 @@ bool DiggableGround::AvailableForDig(Vector3 position) const {
     return p.y > 0.01f - maxDigDepth;
 }
 
-void DiggableGround::Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) {
-    if (isDigOperationActive || !tablesBuilt) return;
+bool DiggableGround::Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) {
+    if (isDigOperationActive || !tablesBuilt) return false;
     EventManager::Get<DigStarted>().Execute(*this, static_cast<float>(digPower));
-    if (groundHardness >= digPower) return;
+    if (groundHardness >= digPower) return false;
     const Vector3 p = transform().InverseTransformPoint(position);
-    if (p.y <= 0.01f - maxDigDepth) return;
+    if (p.y <= 0.01f - maxDigDepth) return false;
 
     const float diff = static_cast<float>(digPower - groundHardness);
     if (radius <= 0.0f) radius = ChooseRadius(p, diff);
     SelectAndTarget(p, radius, diff / 10.0f, dirtAmount, withDynamite);
     SmoothTargets();
     isDigOperationActive = true;
+    return true;
 }
 
 // A repeated dig on the same spot widens with the depth reached below the reference height (local 0).

@@ -48,7 +48,7 @@ public:
     MulticastDelegate<void(bool)> GroundIsEmpty;
 
     bool AvailableForDig(Vector3 position) const override;
-    void Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
+    bool Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
     Color DigParticleColor() const override { return digParticleColor; }
     int GroundHardness() const override { return groundHardness; }
 

@@ -10,7 +10,9 @@ public:
     // False when the world point lies at or below the ground's bottom.
     virtual bool AvailableForDig(Vector3 position) const = 0;
     // position in world space; radius 0 lets the ground choose; dirtAmount 0 lets the dirt spawner choose.
-    virtual void Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) = 0;
+    // True when the ground took the dig (it starts settling); false when it refused it: busy with another
+    // dig, not ready yet, too hard for digPower, or the point lies at the bottom.
+    virtual bool Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) = 0;
     virtual Color DigParticleColor() const = 0;
     virtual int GroundHardness() const = 0;
 };

@@ -206,6 +206,22 @@ TEST(DiggableGround, ZeroDurationLandsInTheNextFrameAndTheColliderFollows) {
     EXPECT_NEAR(hit.point.y, 3.0f - 1.0f, 0.05f);
 }
 
+TEST(DiggableGround, DigReportsWhetherTheGroundTookIt) {
+    TestEngine engine;
+    GameObject& early = GameObject::Create("Early");
+    early.AddComponent<MeshFilter>().SetSharedMesh(GroundMeshBuilder::Build(SmallGround()));
+    DiggableGround& notReady = early.AddComponent<DiggableGround>();
+    EXPECT_FALSE(notReady.Dig(Vector3(0.0f), 50, 0.0f, 0, false));  // tables not built yet
+
+    DiggableGround& ground = SpawnGround(engine);
+    EXPECT_FALSE(ground.Dig(Vector3(0.5f, 0.0f, 0.5f), 10, 0.0f, 0, false));   // not above the hardness
+    EXPECT_FALSE(ground.Dig(Vector3(0.5f, -0.99f, 0.5f), 50, 0.0f, 0, false)); // at the bottom
+    EXPECT_TRUE(ground.Dig(Vector3(0.5f, 0.0f, 0.5f), 14, 0.0f, 0, false));
+    EXPECT_FALSE(ground.Dig(Vector3(-1.0f, 0.0f, -1.0f), 50, 0.0f, 0, false));  // the first still settles
+    engine.StepSeconds(ground.digOperationDuration + 0.05);
+    EXPECT_TRUE(ground.Dig(Vector3(-1.0f, 0.0f, -1.0f), 50, 0.0f, 0, false));
+}
+
 TEST(DiggableGround, BottomIsFinalAndCountedOnce) {
     TestEngine engine;
     DiggableGround& ground = SpawnGround(engine);
