@@ -12,6 +12,7 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/tutorials/TutorialSteps.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
 #include "content/ui/OfferPanelsBuilder.h"
@@ -26,6 +27,8 @@
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/services/rateus/GameAndroidReviewManager.h"
+#include "game/services/rateus/RateUsManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
@@ -175,6 +178,8 @@ void RegisterGameScene() {
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+        GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
+        GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
         PowerUpContent::RegisterTemplates();
         PowerUpContent::CreateController();
         CreateUserInterface();
@@ -189,6 +194,8 @@ void RegisterGameScene() {
             levels.moneyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Money")});
             levels.keyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Key")});
         }
+
+        TutorialSteps::Build(levelPoint.transform().position());
 
         // One for the whole scene: it hears the digs of every ground.
         GameObject::Create("DigPowerWarningController")
