@@ -98,7 +98,10 @@ int Occurrences(const std::string& text, const std::string& part) {
 
 TEST(PowerUpOffersPlay, AWeakShovelDrawsTheDigPowerOfferWhoseBoostCountsDownSurvivesARestartAndEnds) {
     TempDataDir data("powerup-offers");
-    Seed(data, [](SaveManager& save) { save.state.levelCounter = 3; });
+    Seed(data, [](SaveManager& save) {
+        save.state.levelCounter = 3;
+        CompleteTutorialsBut(save, {});  // a running step holds the offer back
+    });
 
     float boostedPower = 0.0f;
     {
