@@ -24,6 +24,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/town/buildings/BuildingID.h"
 #include "game/ui/tutorials/TutorialID.h"
 #include "platform/window/PngImage.h"
 #include "support/GameSession.h"
@@ -281,6 +282,8 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     const GameSession::TempDataDir data("screenshot-upgrades");
     GameSession::Seed(data, [](SaveManager& save) {
         save.IncreaseCurrentCurrencyAmount(2000);
+        // The steps behind it have revealed the building.
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
         for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
     });
     const fs::path folder = data.path / "shots";
