@@ -32,10 +32,7 @@ constexpr int avoidancePriorityStep = 25;
 
 bool IsAnyPowerUpActive() {
     const PowerUpsController* powerUps = PowerUpsController::Instance.Get();
-    if (!powerUps) return false;
-    for (const Ref<PowerUp>& powerUp : powerUps->activePowerUps)
-        if (powerUp) return true;
-    return false;
+    return powerUps && powerUps->IsAnyPowerUpActive();
 }
 
 bool IsAnyTutorialActive() {
