@@ -24,6 +24,7 @@ struct PlaySnapshot {
     int money = 0;
     int stackCount = 0;
     int stackCapacity = 0;
+    int workers = 0;  // hired at the worker building (0 without one)
     // The player's upgrade levels: movement speed, dig speed, dig power, stack capacity.
     std::array<int, 4> playerUpgradeLevels{1, 1, 1, 1};
 };
