@@ -10,6 +10,7 @@
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
 #include "content/autoplay/UpgradeTargets.h"
+#include "content/autoplay/WorkerTargets.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
@@ -129,6 +130,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "visit money pile";
         case Task::BuyUpgrade:
             return "buy upgrade";
+        case Task::HireWorker:
+            return "hire worker";
     }
     return "?";
 }
@@ -609,6 +612,11 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::DropJunk);
         return true;
     }
+    if (WorkerTargets::AffordableHire()) {
+        hiredBefore = WorkerTargets::HiredWorkers();
+        StartTask(Task::HireWorker);
+        return true;
+    }
     if (BuildingUpgradeAreaController* pad = UpgradeTargets::AffordablePad()) {
         upgradePad = pad->gameObject();
         upgradesBought = false;
@@ -660,6 +668,14 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return !pad || !UpgradeTargets::PadPoint(*pad) || upgradesBought ||
                    (arrived && standSeconds > payTimeout);
         }
+        case Task::HireWorker:
+            if (WorkerTargets::HiredWorkers() > hiredBefore || !WorkerTargets::AffordableHire()) return true;
+            // On the pad with no panel to hire at: the hire the panel would make.
+            if (arrived && standSeconds > hireWithoutPanelSeconds) {
+                WorkerTargets::Hire();
+                return true;
+            }
+            return false;
         case Task::VisitMoneyPile:
             if (arrived && standSeconds > 0.5f) {
                 PressMoneyPileOffer();
@@ -689,6 +705,8 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
                 upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
             return pad ? UpgradeTargets::PadPoint(*pad) : std::nullopt;
         }
+        case Task::HireWorker:
+            return WorkerTargets::PadPoint();
         case Task::VisitMoneyPile: {
             const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
             if (!pile) return std::nullopt;
@@ -728,6 +746,7 @@ bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
         if (bubble->okButton) bubble->okButton->Click();
         return true;
     }
+    if (currentTask == Task::HireWorker && panel->panelType == Panel::Type::WorkerBuilding) WorkerTargets::Hire();
     const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
     const bool buying =
         currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;

@@ -16,6 +16,7 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/museum/MuseumBuilding.h"
+#include "game/town/workers/WorkerBuilding.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -121,6 +122,11 @@ PlaySnapshot PlayStatistics::Snapshot() const {
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
         snapshot.stackCapacity = stack->StackCapacity();
+    }
+    if (const TownController* town = TownController::Instance.Get()) {
+        if (const auto* workers =
+                dynamic_cast<const WorkerBuilding*>(town->GetBuildingByBuildingID(BuildingID::Worker, 0)))
+            snapshot.workers = workers->HiredWorkerCount();
     }
     SaveManager* save = SaveManager::Instance.Get();
     const GameObject* player = FindPlayer();

@@ -25,6 +25,7 @@ struct PlaySnapshot {
     int stackCount = 0;
     int stackCapacity = 0;
     int tutorialsCompleted = 0;  // tutorial identifiers the save lists as completed
+    int workers = 0;  // hired at the worker building (0 without one)
     // The player's upgrade levels: movement speed, dig speed, dig power, stack capacity.
     std::array<int, 4> playerUpgradeLevels{1, 1, 1, 1};
 };
