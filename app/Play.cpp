@@ -192,6 +192,8 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.truckSales(), stats.ingotsSold());
     std::printf("summary: rewarded ads shown %d, failed %d; tutorials ended %d\n", stats.rewardedAdsShown(),
                 stats.rewardedAdsFailed(), stats.tutorialsEnded());
+    std::printf("summary: tutorial steps shown %d, tutorials completed %d -> %d\n", stats.tutorialStepsShown(),
+                start.tutorialsCompleted, end.tutorialsCompleted);
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
                 stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
     std::printf("summary: upgrades bought %d, money spent %d\n", stats.upgradesBought(), stats.moneySpent());

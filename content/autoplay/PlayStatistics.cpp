@@ -29,6 +29,8 @@ PlayStatistics::PlayStatistics()
       gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
       junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
       tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)),
+      tutorialStartConnection(
+          EventManager::Get<TutorialStarted>().Connect(this, &PlayStatistics::OnTutorialStarted)),
       upgradeConnection(
           EventManager::Get<UpgradeApplied>().Connect(this, &PlayStatistics::OnUpgradeApplied)) {}
 
@@ -114,6 +116,7 @@ PlaySnapshot PlayStatistics::Snapshot() const {
         snapshot.levelCounter = save->state.levelCounter;
         snapshot.levelID = save->state.lastLevelID;
         snapshot.money = save->GetCurrentCurrencyAmount();
+        snapshot.tutorialsCompleted = static_cast<int>(save->state.completedTutorials.size());
     }
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
@@ -164,6 +167,10 @@ void PlayStatistics::OnLevelTransitionCompleted() {
 
 void PlayStatistics::OnTutorialEnded(Tutorial*) {
     ++tutorialEndCount;
+}
+
+void PlayStatistics::OnTutorialStarted(Tutorial* tutorial) {
+    if (tutorial) ++tutorialStepShownCount;
 }
 
 void PlayStatistics::OnRewardedShowEnded(bool displayed) {

@@ -12,6 +12,7 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/tutorials/TutorialSteps.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
 #include "content/ui/OfferPanelsBuilder.h"
@@ -26,6 +27,8 @@
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/services/rateus/GameAndroidReviewManager.h"
+#include "game/services/rateus/RateUsManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
@@ -45,7 +48,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #ifdef DIGSITE_DEVELOPER_BUILD
+#include "content/town/WorkerTemplates.h"
 #include "game/services/debug/DebugOptions.h"
+#include "game/town/workers/WorkerManager.h"
 #include "platform/debug/DebugConsole.h"
 #endif
 
@@ -138,8 +143,18 @@ void CreateUserInterface() {
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
-// The debug console (F1 in the window) with the game's options; developer builds only.
+// The console's workers start in the town's middle, clear of the buildings, and line up to the left.
+const Vector3 debugWorkerSpawnPoint(4.0f, 0.0f, 3.0f);
+
+// The debug console (F1 in the window) with the game's options and the manager of its workers;
+// developer builds only.
 void CreateDeveloperConsole() {
+    GameObject& managerObject = GameObject::Create("WorkerManager");
+    WorkerManager& workers = managerObject.AddComponent<WorkerManager>();
+    workers.workerTemplate = WorkerTemplates::Worker();
+    GameObject& spawn = GameObject::Create("WorkerSpawnPoint", managerObject.transform());
+    spawn.transform().SetPosition(debugWorkerSpawnPoint);
+    workers.spawnTransform = spawn.transform();
     DebugConsole& console = GameObject::Create("DebugConsole").AddComponent<DebugConsole>();
     console.createOptions = [] { return std::make_unique<DebugOptions>(); };
 }
@@ -163,6 +178,8 @@ void RegisterGameScene() {
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+        GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
+        GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
         PowerUpContent::RegisterTemplates();
         PowerUpContent::CreateController();
         CreateUserInterface();
@@ -177,6 +194,8 @@ void RegisterGameScene() {
             levels.moneyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Money")});
             levels.keyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Key")});
         }
+
+        TutorialSteps::Build(levelPoint.transform().position());
 
         // One for the whole scene: it hears the digs of every ground.
         GameObject::Create("DigPowerWarningController")

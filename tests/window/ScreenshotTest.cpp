@@ -33,7 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The autoplay's round is the same on every run: in its first minute and a half the player digs, carries
-// the dirt to the sifting building, takes the ingots to the truck and waits at the sales building.
+// the dirt to the truck, and the truck's departure brings the sifting building, whose reveal the camera
+// shows; the tutorial steps take the camera to what they point at on the way.
 #if defined(__SANITIZE_ADDRESS__)
 // Instrumented builds look for memory faults, not a minute of play: they see the first dig only. The
 // display's libraries (D-Bus under SDL, Mesa's loaded drivers) keep allocations until exit; our own
@@ -46,7 +47,7 @@ constexpr const char* gameMinutes = "1.4";
 constexpr bool wholeRound = true;
 constexpr const char* childEnvironment = "";
 #endif
-constexpr const char* shotSeconds = "10";
+constexpr const char* shotSeconds = "5";
 
 struct Rgb {
     float r, g, b;  // 0..1
@@ -187,15 +188,16 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
     ASSERT_GE(pictures.size(), 2u) << printed;
 
     float bestGround = 0.0f, bestHole = 0.0f, bestSifting = 0.0f, bestSales = 0.0f;
+    int followed = 0;
     for (const Picture& picture : pictures) {
         SCOPED_TRACE(picture.path);
         EXPECT_EQ(picture.image.width, 720);
         EXPECT_EQ(picture.image.height, 1280);
         // Not a floor seen from above: the floors' slabs and stripes, the sky and the things break it up.
         EXPECT_LT(picture.LargestColourShare(), 0.6f);
-        // The camera follows the player: it stands in the middle of the lower half.
-        EXPECT_GT(picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f), 0.004f)
-            << "no player where the camera puts it";
+        // The camera follows the player (it stands in the middle of the lower half), except while a
+        // tutorial step has taken the camera to what it points at.
+        if (picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f) > 0.004f) ++followed;
 
         float ground = 0.0f, hole = 0.0f;
         picture.GroundShares(Palette::soil, ground, hole);
@@ -208,6 +210,7 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
             return IsShadeOfAny(c, {Palette::salesWalls, Palette::salesRoof, Palette::truckCab});
         }));
     }
+    EXPECT_GE(3 * followed, 2 * static_cast<int>(pictures.size())) << "the camera left the player too often";
     RecordProperty("ground", std::to_string(bestGround));
     RecordProperty("hole", std::to_string(bestHole));
     RecordProperty("sifting", std::to_string(bestSifting));

@@ -35,11 +35,12 @@ using namespace GameSession;
 
 namespace {
 
-// A save on the first level with the worker building revealed, every tutorial done (a tutorial would
+// A save on the first level with the worker and sifting buildings revealed, every tutorial done (a tutorial would
 // hold the worker) and one worker hired at the building, as its panel hires.
 void SeedWithOneWorker(const TempDataDir& data) {
     Seed(data, [](SaveManager& save) {
         save.AddBuildingIDToRevealedBuildings(BuildingID::Worker);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);  // its step ran: the truck has left
         for (int id = 1; id <= 13; ++id) save.CompleteTutorial(static_cast<TutorialID>(id));
     });
     PlaySession session(Settings(data));
