@@ -30,6 +30,8 @@
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/buildings/BuildingUpgradeAreaController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
@@ -153,6 +155,11 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
             approval->proceedButton->Click();
             return;
         }
+    }
+    // An offer over play: taken when free or when an advertisement is ready, else no thanks.
+    if (offerAnswers.Answer()) {
+        Lift(input);
+        return;
     }
     if (WaitOutTutorial(input)) return;
     if (HandleBuildingPanel(input)) return;
@@ -769,6 +776,7 @@ void AutoplayDriver::PressMoneyPileOffer() {
     UIManager* ui = UIManager::Instance.Get();
     RewardedMoneyPilePanel* panel = ui ? ui->rewardedMoneyPilePanel.Get() : nullptr;
     // The offer runs a rewarded advertisement; a player taps it and takes what comes.
-    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton)
-        panel->getMoneyButton->Click();
+    const IndependentRewardedButtonHolder* holder = panel ? panel->getMoneyButtonHolder.Get() : nullptr;
+    Button* watch = holder && holder->rewardedButton ? holder->rewardedButton->GetButton() : nullptr;
+    if (panel && panel->gameObject().activeInHierarchy() && watch) watch->Click();
 }

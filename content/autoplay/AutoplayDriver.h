@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autoplay/OfferAnswers.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/InputDriver.h"
@@ -84,6 +85,8 @@ public:
     bool IsLevelDugOut() const { return levelDugOut; }
     int spotsDug() const { return spotsDone; }
     int treasuresSent() const { return treasuresSentCount; }
+    // The power-up and skin offers it answered.
+    const OfferAnswers& offers() const { return offerAnswers; }
     // Where the character is heading for the current task (world), if anywhere.
     std::optional<Vector3> CurrentTarget() const { return TargetOf(currentTask); }
 
@@ -138,6 +141,7 @@ private:
     float panelSeconds = 0.0f;    // since the last press in a building panel
     std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening
     int treasuresSentCount = 0;
+    OfferAnswers offerAnswers;
     int spotIndex = -1;
     int spotsDone = 0;
     bool levelDugOut = false;

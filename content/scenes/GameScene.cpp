@@ -103,7 +103,7 @@ void BuildApprovalPanel(LevelChangeApprovalPanel& approval) {
         UiLook::AddButton(card, "StayButton", "STAY", Palette::buttonDecline, Vector2(-200.0f, -140.0f));
 }
 
-void CreateUserInterface() {
+UIManager& CreateUserInterface() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>();
@@ -123,9 +123,6 @@ void CreateUserInterface() {
                                                         Panel::Type::LevelChangeApprovalPanel, true);
     BuildApprovalPanel(approval);
 
-    // Offers lie over the HUD, which stays readable under them.
-    auto& powerUpOffer =
-        AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
     GameObject& refillCard = BuildingPanelBuilder::BuildCard(fillerTruck, "REFILL THE GROUND?", 520.0f);
@@ -136,10 +133,11 @@ void CreateUserInterface() {
     ui.levelTransitionPanel = &transition;
     ui.gamePanel = &game;
     ui.levelChangeApprovalPanel = &approval;
-    ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
     AddTownAndLevelPanels(canvas, ui);
+    OfferPanelsBuilder::AddPowerUpOfferPanels(canvas, ui);
     OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
+    return ui;
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
@@ -182,7 +180,7 @@ void RegisterGameScene() {
         GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
         PowerUpContent::RegisterTemplates();
         PowerUpContent::CreateController();
-        CreateUserInterface();
+        UIManager& ui = CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
         // Just beyond the town's far edge (z = 10): the level's floor begins where the town's ends.
@@ -211,7 +209,8 @@ void RegisterGameScene() {
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
         CreateCameraRig(player.transform());
-        PowerUpContent::CreatePreviewStage();  // after the game camera, which stays the main one
+        // After the game camera, which stays the main one.
+        OfferPanelsBuilder::ShowPreviewIn(ui, PowerUpContent::CreatePreviewStage());
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();
