@@ -731,7 +731,10 @@ bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
     const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
     const bool buying =
         currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;
-    // One press a frame, as a finger would; each purchase sets every row again.
+    // At a finger's pace: each purchase sets every row again before the next press.
+    panelSeconds += Time::deltaTime();
+    if (panelSeconds < payPressSeconds) return true;
+    panelSeconds = 0.0f;
     if (buying) {
         if (UpgradeHolder* row = UpgradeTargets::PayableRow(*panel)) {
             row->buttonWithTextNormal->GetButton()->Click();

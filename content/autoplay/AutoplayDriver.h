@@ -71,6 +71,7 @@ public:
     static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk
     static constexpr float museumNearby = 6.0f;         // metres from its pile: collect whatever lies there
     static constexpr float tutorialTapSeconds = 8.0f;   // real seconds of watching a tutorial before a tap
+    static constexpr float payPressSeconds = 0.3f;      // between two pay presses in a building panel
 
     AutoplayDriver();
 
@@ -130,6 +131,7 @@ private:
     Ref<Treasure> targetTreasure;
     Ref<GameObject> upgradePad;   // the pad of the BuyUpgrade task
     bool upgradesBought = false;  // the pad's panel was open and every affordable row bought
+    float panelSeconds = 0.0f;    // since the last press in a building panel
     std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening
     int treasuresSentCount = 0;
     int spotIndex = -1;

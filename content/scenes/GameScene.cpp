@@ -48,7 +48,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #ifdef DIGSITE_DEVELOPER_BUILD
+#include "content/town/WorkerTemplates.h"
 #include "game/services/debug/DebugOptions.h"
+#include "game/town/workers/WorkerManager.h"
 #include "platform/debug/DebugConsole.h"
 #endif
 
@@ -141,8 +143,18 @@ void CreateUserInterface() {
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
-// The debug console (F1 in the window) with the game's options; developer builds only.
+// The console's workers start in the town's middle, clear of the buildings, and line up to the left.
+const Vector3 debugWorkerSpawnPoint(4.0f, 0.0f, 3.0f);
+
+// The debug console (F1 in the window) with the game's options and the manager of its workers;
+// developer builds only.
 void CreateDeveloperConsole() {
+    GameObject& managerObject = GameObject::Create("WorkerManager");
+    WorkerManager& workers = managerObject.AddComponent<WorkerManager>();
+    workers.workerTemplate = WorkerTemplates::Worker();
+    GameObject& spawn = GameObject::Create("WorkerSpawnPoint", managerObject.transform());
+    spawn.transform().SetPosition(debugWorkerSpawnPoint);
+    workers.spawnTransform = spawn.transform();
     DebugConsole& console = GameObject::Create("DebugConsole").AddComponent<DebugConsole>();
     console.createOptions = [] { return std::make_unique<DebugOptions>(); };
 }

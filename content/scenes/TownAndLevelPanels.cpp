@@ -3,11 +3,14 @@
 #include <utility>
 #include <vector>
 
+#include "content/shapes/UiLook.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
 #include "game/ui/panels/MuseumBuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/panels/UpgradeHoldersContainer.h"
 #include "game/ui/panels/WorkerBuildingPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -79,6 +82,30 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
     ui.siftingBuildingPanel = &AddBuildingPanel<BuildingPanel>(
         canvas, "SiftingBuildingPanel", Panel::Type::SiftingBuilding, "SIFTING",
         {U::SiftingBuildingProcessSpeed, U::SiftingBuildingCapacity, U::SiftingBuildingProcessQuality});
+    auto& museum = AddBuildingPanel<MuseumBuildingPanel>(
+        canvas, "MuseumBuildingPanel", Panel::Type::MuseumBuilding, "MUSEUM",
+        {U::MuseumCustomerSpeed, U::MuseumQueueCap, U::MuseumTicketPrice});
+    GameObject& museumCard = BuildingPanelBuilder::CardOf(museum);
+    museum.upgradeHoldersContainer = museumCard.GetComponentInChildren<UpgradeHoldersContainer>(true);
+    GameObject& cashier = GameObject::Create("HireCashier", museumCard.transform());
+    UiLook::Place(cashier, Vector2(0.5f), Vector2(0.5f), Vector2(0.0f, -330.0f), Vector2(900.0f, 300.0f));
+    UiLook::Label(cashier, "HireCashierText", "HIRE CASHIER", UiLook::bodyFontSize, Vector2(0.0f, 80.0f),
+                  Vector2(800.0f, 70.0f));
+    museum.hireCashierHolder =
+        BuildingPanelBuilder::AddBuyTrio(cashier, "HireCashierButtons", Vector2(0.0f, -40.0f));
+    ui.museumBuildingPanel = &museum;
+
+    auto& workers =
+        AddBuildingPanel<WorkerBuildingPanel>(canvas, "WorkerBuildingPanel", Panel::Type::WorkerBuilding,
+                                              "WORKERS", {U::WorkerMovementSpeed, U::WorkerStackCapacity});
+    GameObject& workerCard = BuildingPanelBuilder::CardOf(workers);
+    workers.upgradeHoldersContainer = workerCard.GetComponentInChildren<UpgradeHoldersContainer>(true);
+    workers.hireWorkerText = UiLook::Label(workerCard, "HireWorkerText", "", UiLook::bodyFontSize,
+                                           Vector2(0.0f, -120.0f), Vector2(800.0f, 70.0f));
+    workers.hireWorkerHolder =
+        BuildingPanelBuilder::AddBuyTrio(workerCard, "HireWorkerButtons", Vector2(0.0f, -240.0f));
+    ui.workerBuildingPanel = &workers;
+
     ui.shredderBuildingPanel = &AddBuildingPanel<BuildingPanel>(
         canvas, "ShredderBuildingPanel", Panel::Type::ShredderBuilding, "SHREDDER",
         {U::ShredderBuildingProcessSpeed, U::ShredderBuildingJunkValue, U::ShredderBuildingCapacity});

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <new>
 #include <string>
 
 #include "platform/jobs/JobSystem.h"
@@ -176,7 +177,7 @@ bool Finite(float v) {
 
 }  // namespace
 
-NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
+NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileCache* cache) {
     NavMeshTiles out;
     const NavMeshBuildSettings& s = input.settings;
     const Vector3 size = input.volume.size();
@@ -247,15 +248,58 @@ NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
         }
     }
 
+    // A tile is the same as last time when its triangles are, coordinate for coordinate.
+    std::vector<std::vector<float>> keys(tileCount);
+    std::vector<char> reuse(tileCount, 0);
+    const bool sameGrid = cache && cache->tiles.size() == tileCount && cache->settings == input.settings &&
+                          cache->volume.min() == input.volume.min() && cache->volume.max() == input.volume.max();
+    if (cache) {
+        for (std::size_t i = 0; i < tileCount; ++i) {
+            std::vector<float>& key = keys[i];
+            key.reserve(buckets[i].size() * 3);
+            for (int index : buckets[i]) key.insert(key.end(), &v[index * 3], &v[index * 3] + 3);
+            reuse[i] = sameGrid && cache->tiles[i].triangles == key;
+        }
+    }
+
     std::vector<TileResult> results(tileCount);
     JobSystem::Run(
         tileCount,
         [&](std::size_t i) {
+            if (reuse[i]) return;
             const int x = static_cast<int>(i) % out.tilesX;
             const int z = static_cast<int>(i) / out.tilesX;
             results[i] = BuildTile(input, buckets[i], cfg, x, z, out.tileWidth);
         },
         1);
+    if (cache) {
+        cache->reusedTiles = 0;
+        std::vector<NavMeshTileCache::Entry> kept(tileCount);
+        for (std::size_t i = 0; i < tileCount; ++i) {
+            NavMeshTileCache::Entry& entry = kept[i];
+            if (reuse[i]) {
+                entry = std::move(cache->tiles[i]);
+                TileResult& result = results[i];
+                result.size = static_cast<int>(entry.data.size());
+                result.polygons = entry.polygons;
+                result.failed = entry.failed;
+                if (result.size > 0) {
+                    result.data = static_cast<unsigned char*>(dtAlloc(entry.data.size(), DT_ALLOC_PERM));
+                    if (!result.data) throw std::bad_alloc();
+                    std::copy(entry.data.begin(), entry.data.end(), result.data);
+                }
+                ++cache->reusedTiles;
+                continue;
+            }
+            entry.triangles = std::move(keys[i]);
+            entry.data.assign(results[i].data, results[i].data + results[i].size);
+            entry.polygons = results[i].polygons;
+            entry.failed = results[i].failed;
+        }
+        cache->tiles = std::move(kept);
+        cache->volume = input.volume;
+        cache->settings = input.settings;
+    }
 
     bool failed = false;
     out.tiles.resize(tileCount);

@@ -147,7 +147,7 @@ bool NavMeshSurface::BuildNavMesh() {
         }
     }
 
-    NavMeshTiles tiles = NavMeshBuilder::Build(input);
+    NavMeshTiles tiles = NavMeshBuilder::Build(input, &tileCache);
     NavigationWorld& world = NavigationWorld::Get();
     world.CountBuild();
     if (!tiles.ok) return false;

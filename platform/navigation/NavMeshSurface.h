@@ -33,4 +33,5 @@ protected:
 private:
     int polygons = 0;
     bool built = false;
+    NavMeshTileCache tileCache;  // the last build's tiles, kept where the next build's input is the same
 };

@@ -1,7 +1,8 @@
 // Runs the game in a window under a virtual X server with Mesa's software renderer, takes a picture
 // every few game seconds, and checks what a player would see in them: the player in every picture, a
 // dug hole darker than the ground's top, the sifting and the sales buildings, the numbers of the money
-// and junk counters and of the level label, and never one colour over most of the screen.
+// and junk counters and of the level label, and never one colour over most of the screen; from a save with
+// money, the upgrade building's panel as the autoplay buys there.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,8 @@
 #include "content/shapes/Palette.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/ui/tutorials/TutorialID.h"
 #include "platform/window/PngImage.h"
 #include "support/GameSession.h"
 
@@ -265,4 +268,46 @@ TEST(WindowScreenshot, ARunningBoostShowsItsTimeLeftInTheHud) {
         EXPECT_EQ(text.substr(0, 3), "09:") << text;
     }
     EXPECT_EQ(rows, 1) << printed;
+}
+
+// With money in the save and the tutorials behind it, the autoplay goes straight to the upgrade
+// building's pad and buys there: the pictures taken while its panel is open show the rows' names, their
+// "Level N" and a price.
+TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (tools/setup.sh installs it)";
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "digsite";
+    if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
+
+    const GameSession::TempDataDir data("screenshot-upgrades");
+    GameSession::Seed(data, [](SaveManager& save) {
+        save.IncreaseCurrentCurrencyAmount(2000);
+        for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
+    });
+    const fs::path folder = data.path / "shots";
+    fs::create_directories(folder);
+    const fs::path last = folder / "frame.png";
+    const fs::path output = folder / "output.txt";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
+                                std::string(childEnvironment) + "'" + game.string() +
+                                "' play --autoplay --minutes 0.12 --screenshot '" + last.string() +
+                                "' --screenshot-every 1 --data-dir '" + data.path.string() + "' > '" +
+                                output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream outputFile(output);
+    std::stringstream printedStream;
+    printedStream << outputFile.rdbuf();
+    const std::string printed = printedStream.str();
+    ASSERT_EQ(status, 0) << printed;
+
+    std::vector<std::string> names, levels, prices;
+    for (const auto& [name, text] : PrintedTexts(printed)) {
+        if (name == "Name") names.push_back(text);
+        if (name == "Level" && text.rfind("Level ", 0) == 0 && text.size() > 6) levels.push_back(text);
+        if (name == "Label" && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+            prices.push_back(text);
+    }
+    for (const char* row : {"SPEED", "DIG SPEED", "SHOVEL", "CAPACITY"})
+        EXPECT_NE(std::find(names.begin(), names.end(), row), names.end()) << row << "\n" << printed;
+    EXPECT_FALSE(levels.empty()) << printed;
+    EXPECT_FALSE(prices.empty()) << printed;
 }
