@@ -191,6 +191,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.truckSales(), stats.ingotsSold());
     std::printf("summary: rewarded ads shown %d, failed %d; tutorials ended %d\n", stats.rewardedAdsShown(),
                 stats.rewardedAdsFailed(), stats.tutorialsEnded());
+    std::printf("summary: skin offers %d, dynamite blasts %d\n", stats.skinOffersShown(), stats.dynamiteBlasts());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
                 stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
     std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",

@@ -29,6 +29,7 @@
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -138,6 +139,13 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         if (approval && approval->gameObject().activeInHierarchy() && approval->proceedButton) {
             Lift(input);
             approval->proceedButton->Click();
+            return;
+        }
+        // Walked into the skin shop: this player keeps its skin and goes back to work.
+        SkinsShopPanel* shop = ui->skinShopPanel.Get();
+        if (shop && shop->gameObject().activeInHierarchy() && shop->closeButton) {
+            Lift(input);
+            shop->closeButton->Click();
             return;
         }
     }

@@ -5,10 +5,14 @@
 #include "game/framework/events/ScopedConnection.h"
 #include "game/gameplay/collectables/TreasureID.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/ui/panels/Panel.h"
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Ref.h"
 
+class DigForTreasureLevel;
+class DynamiteMechanism;
 class GameAdvertisementManager;
+class UIManager;
 class Tutorial;
 
 class BuildingUnlockController;
@@ -60,6 +64,9 @@ public:
     int rewardedAdsFailed() const { return rewardedFailedCount; }
     // TutorialEnded raised: tutorial steps and the town's building tutorials.
     int tutorialsEnded() const { return tutorialEndCount; }
+    int skinOffersShown() const { return skinOfferCount; }  // the skin offer panel put on top
+    int dynamiteBlasts() const { return blastCount; }       // stations of the current levels that blew
+
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -79,6 +86,7 @@ private:
     void SampleUnlockSpots();
     void OnTutorialEnded(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
+    void SampleOffersAndBlasts();
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
@@ -108,4 +116,10 @@ private:
     ScopedConnection tutorialConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;
+    int skinOfferCount = 0;
+    int blastCount = 0;
+    Ref<UIManager> sampledUi;  // whose opened panels are counted
+    CallbackList<Panel::Type>::Handle uiHandle = 0;
+    Ref<DigForTreasureLevel> sampledLevel;
+    std::vector<Ref<DynamiteMechanism>> unblastedStations;  // of the sampled level
 };

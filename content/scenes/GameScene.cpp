@@ -12,6 +12,7 @@
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
 #include "content/ui/GameHudBuilder.h"
+#include "content/ui/SkinShopBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
@@ -22,6 +23,7 @@
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
+#include "game/services/ads/PlayerSkinOfferController.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
@@ -30,6 +32,7 @@
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -116,12 +119,17 @@ void CreateUserInterface() {
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
 
+    // Full screen: the HUD hides under it.
+    auto& skinShop = AddPanel<SkinsShopPanel>(canvas, "SkinsShopPanel", Panel::Type::SkinShop);
+    SkinShopBuilder::Build(skinShop);
+
     UIManager& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
     ui.levelTransitionPanel = &transition;
     ui.gamePanel = &game;
     ui.levelChangeApprovalPanel = &approval;
     ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
+    ui.skinShopPanel = &skinShop;
     AddTownAndLevelPanels(canvas, ui);
 }
 
@@ -143,6 +151,7 @@ void RegisterGameScene() {
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+        GameObject::Create("PlayerSkinOfferController").AddComponent<PlayerSkinOfferController>();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
