@@ -11,6 +11,8 @@
 
 #include "BuildSettings.h"
 #include "app/DataDirectory.h"
+#include "app/DevCommands.h"
+#include "app/DevWindow.h"
 #include "app/Play.h"
 #include "app/WindowPlay.h"
 #include "content/autoplay/PlaySession.h"
@@ -37,6 +39,7 @@ void PrintUsage() {
     std::fprintf(stderr,
                  "usage: digsite [--data-dir DIR] [--content-dir DIR] [--sdk-settings FILE] [--verbose]\n");
     PrintPlayUsage();
+    if (BuildSettings::developerBuild) PrintDevUsage();
     std::fprintf(stderr, "build: %s\n",
                  BuildSettings::developerBuild ? "developer (developer features on)"
                                                : "player (developer features off)");
@@ -79,6 +82,7 @@ void PrintSummary(const std::string& storePath, const SaveManager& saves) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "dev") return RunDev(argc, argv, 2, DevWindow());
     if (argc > 1 && std::string(argv[1]) == "play") {
         PlayOptions options;
         bool help = false;

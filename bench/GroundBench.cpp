@@ -1,12 +1,18 @@
 // The diggable ground's own costs on a 10,000-vertex top: one dig (selection, targets, smoothing, the
-// dirt ray) and one settle frame (vertex move, normals, collider refit).
+// dirt ray) and one settle frame (vertex move, normals, collider refit); and the alternative ground's
+// settle frame (the job over every vertex, normals, refit) by thread count, beside the main ground's.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
+#include "content/ground/AlternativeGround.h"
 #include "content/ground/GroundMeshBuilder.h"
+#include "game/gameplay/ground/BurstDiggableGround.h"
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/ground/DiggableGroundDirtSpawner.h"
 #include "platform/engine/GameObject.h"
+#include "platform/jobs/JobSystem.h"
 #include "platform/mesh/MeshFilter.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/MeshCollider.h"
@@ -67,5 +73,57 @@ void BM_GroundSettleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GroundSettleFrame)->Unit(benchmark::kMillisecond);
+
+using Clock = std::chrono::steady_clock;
+
+// The main ground's settle frame as BM_GroundSettleFrame measures it, in milliseconds: the mean over
+// enough frames to be steady, measured once per run so every thread count is compared with the same.
+double MainGroundSettleFrameMs() {
+    static const double ms = [] {
+        TestEngine engine;
+        DiggableGround& ground = SpawnBenchGround(engine);
+        ground.digOperationDuration = 1.0e6f;
+        ground.Dig(Vector3(0.0f), 14, 0.0f, 0, false);
+        for (int i = 0; i < 20; ++i) ground.Settle(1.0f / 60.0f);  // warm
+        constexpr int frames = 300;
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < frames; ++i) {
+            ground.Settle(1.0f / 60.0f);
+            PhysicsWorld::Get().PrepareQueries();
+        }
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+    }();
+    return ms;
+}
+
+// Argument: the job runner's threads (0: the default, one per hardware thread). Counters: the threads
+// used, the main ground's frame and the ratio of this frame to it.
+void BM_AlternativeGroundSettleFrame(benchmark::State& state) {
+    const double mainMs = MainGroundSettleFrameMs();
+    JobSystem::SetThreadCount(static_cast<int>(state.range(0)));
+    {
+        TestEngine engine;
+        AlternativeGroundSettings settings;  // the same 10,000-vertex top
+        settings.mesh = GroundMeshSettings{};
+        settings.digOperationDuration = 1.0e6f;  // stays in the settle for the whole run
+        BurstDiggableGround& ground = AlternativeGround::Build(settings, Vector3(0.0f));
+        engine.Step();
+        ground.Dig(Vector3(0.0f), 14, 0.0f, 0, false);
+        double totalMs = 0.0;
+        for (auto _ : state) {
+            const Clock::time_point start = Clock::now();
+            ground.ScheduleSettle(1.0f / 60.0f);  // the frame's update
+            ground.CompleteSettle();              // its late update
+            PhysicsWorld::Get().PrepareQueries();
+            totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+        const double frameMs = state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0.0;
+        state.counters["threads"] = JobSystem::threadCount();
+        state.counters["main_ms"] = mainMs;
+        state.counters["ratio"] = mainMs > 0.0 ? frameMs / mainMs : 0.0;
+    }
+    JobSystem::SetThreadCount(0);
+}
+BENCHMARK(BM_AlternativeGroundSettleFrame)->Arg(1)->Arg(2)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -43,6 +43,10 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#ifdef DIGSITE_DEVELOPER_BUILD
+#include "game/services/debug/DebugOptions.h"
+#include "platform/debug/DebugConsole.h"
+#endif
 
 namespace {
 
@@ -133,6 +137,14 @@ void CreateUserInterface() {
     AddTownAndLevelPanels(canvas, ui);
 }
 
+#ifdef DIGSITE_DEVELOPER_BUILD
+// The debug console (F1 in the window) with the game's options; developer builds only.
+void CreateDeveloperConsole() {
+    DebugConsole& console = GameObject::Create("DebugConsole").AddComponent<DebugConsole>();
+    console.createOptions = [] { return std::make_unique<DebugOptions>(); };
+}
+#endif
+
 }  // namespace
 
 void RegisterGameScene() {
@@ -182,5 +194,8 @@ void RegisterGameScene() {
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();
+#ifdef DIGSITE_DEVELOPER_BUILD
+        CreateDeveloperConsole();
+#endif
     });
 }

@@ -34,6 +34,7 @@ Text& UiLook::Label(GameObject& parent, const char* name, const char* text, floa
     Text& label = object.AddComponent<Text>();
     label.text = text;
     label.fontSize = fontSize;
+    label.fontMaterial = fontSize >= titleFontSize ? titleFont : bodyFont;
     label.color = colour;
     label.raycastTarget = false;
     return label;
@@ -52,6 +53,7 @@ Button& UiLook::AddButton(GameObject& parent, const char* name, const char* labe
     Text& caption = text.AddComponent<Text>();
     caption.text = label;
     caption.fontSize = buttonFontSize;
+    caption.fontMaterial = boldFont;
     caption.color = Palette::buttonText;
     caption.raycastTarget = false;
     return button;

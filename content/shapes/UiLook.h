@@ -19,6 +19,10 @@ public:
     static constexpr float titleFontSize = 64.0f;
     static constexpr float bodyFontSize = 44.0f;
     static constexpr float buttonFontSize = 48.0f;
+    // Font materials: the heavy face for captions and counters, with an outline under titles.
+    static constexpr const char* boldFont = "Font ExtraBold SDF";
+    static constexpr const char* titleFont = "Font ExtraBold SDF Underlay";
+    static constexpr const char* bodyFont = "Font Regular SDF";
 
     // A RectTransform on object anchored at anchor (both corners), its pivot at pivot, size units big.
     static RectTransform& Place(GameObject& object, Vector2 anchor, Vector2 pivot, Vector2 position,

@@ -11,6 +11,7 @@
 #include "content/town/ShredderBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
 #include "content/town/TownBlock.h"
+#include "content/town/WorkerBuildingBuilder.h"
 #include "game/framework/save/SaveStateController.h"
 #include "game/town/TownController.h"
 #include "game/town/TownSaveController.h"
@@ -75,13 +76,5 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     BuildMuseumBuilding(root);
     scope.prePlacedSavableObjects = BuildBuildingUnlockSpots(root);
 
-    if (withWorker) {
-        // Stands in for the worker building until its own class comes: the kind the reveal rows name.
-        GameObject& worker = GameObject::Create("WorkerBuilding", root.transform());
-        worker.transform().SetLocalPosition(Vector3(-10.0f, 0.0f, -12.0f));
-        worker.AddComponent<Building>().buildingID = BuildingID::Worker;
-        TownHouse("WorkerHouse", "WorkerRoof", worker, -2.0f, 2.0f, 1.5f, -1.5f, 2.5f, workerHouseColour,
-                  Palette::workerHouseRoof);
-        WorldLabel::BuildingName(worker, "WORKERS", Vector3(0.0f, 4.6f, 0.0f));
-    }
+    if (withWorker) BuildWorkerBuilding(root);
 }

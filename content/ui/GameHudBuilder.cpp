@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/shapes/UiLook.h"
 #include "game/ui/hud/CurrencyAmountHolder.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/widgets/ScaleUpDownAnimation.h"
@@ -48,6 +49,7 @@ Text& AddText(GameObject& object, const std::string& shown, float fontSize, Colo
     Text& text = object.AddComponent<Text>();
     text.text = shown;
     text.fontSize = fontSize;
+    text.fontMaterial = UiLook::boldFont;
     text.color = colour;
     text.raycastTarget = false;
     return text;

@@ -1,5 +1,6 @@
 #include "platform/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -50,6 +51,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 worldPoint) const {
     const float ndcY = local.y / (depth * tanHalf);
     const float ndcX = local.x / (depth * tanHalf * (width / height));
     return {(ndcX + 1.0f) * 0.5f * width, (ndcY + 1.0f) * 0.5f * height, local.z};
+}
+
+Vector3 Camera::ScreenPointToDirection(Vector2 screenPoint) const {
+    const float width = static_cast<float>(std::max(Screen::width(), 1));
+    const float height = static_cast<float>(std::max(Screen::height(), 1));
+    const float tanHalf = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const float ndcX = screenPoint.x / width * 2.0f - 1.0f;
+    const float ndcY = screenPoint.y / height * 2.0f - 1.0f;
+    const Vector3 local{ndcX * tanHalf * (width / height), ndcY * tanHalf, 1.0f};
+    return glm::normalize(transform().rotation() * local);
 }
 
 glm::mat4 Camera::worldToCameraMatrix() const {

@@ -18,6 +18,9 @@ public:
     // x and y in screen pixels (origin bottom left), z the distance in front of the camera along its
     // forward; a point behind it has a negative z and mirrored x and y.
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    // The unit direction from the camera's position through a screen point (pixels, origin bottom left):
+    // every point along it maps back to that screen point.
+    Vector3 ScreenPointToDirection(Vector2 screenPoint) const;
 
     // The same mapping as matrices, for a renderer. The view keeps the camera's axes (x right, y up,
     // z forward); the projection maps depths nearClipPlane..farClipPlane to -1..1 with w = depth, so a

@@ -5,8 +5,9 @@
 
 // The root of a piece of interface. A screen-space canvas lays its RectTransform tree out in screen pixels
 // (its own rect is the whole screen, whatever its anchors say); a world-space canvas lays it out in its
-// own plane from its RectTransform's size and is not hit tested by the event system. A canvas inside
-// another is part of the outer one's tree; disabling it hides its subtree.
+// own plane (its Transform's position, its rotation's x and y) from its RectTransform's size, and the
+// event system hits it through the main camera. A canvas inside another is part of the outer one's tree;
+// disabling it hides its subtree.
 class Canvas final : public Behaviour {
 public:
     enum class RenderMode { ScreenSpaceOverlay = 0, WorldSpace = 2 };

@@ -7,9 +7,10 @@ class GameObject;
 
 // Answers which interface element lies under a screen point, and clicks through it for hosts. An element
 // is hit when its object is active, it carries an active, enabled Graphic that is a raycast target, its
-// screenRect holds the point, and the canvas groups above it block raycasts with an alpha above 0. Only
-// active screen-space root canvases are tested, the highest sortingOrder first; within one canvas what
-// comes later in the hierarchy lies on top.
+// screenRect holds the point, and the canvas groups above it block raycasts with an alpha above 0.
+// Active screen-space root canvases are tested first, the highest sortingOrder first; then world-space
+// root canvases, by the main camera's ray through the point against each one's plane, the nearest first
+// (the world itself does not hide them). Within one canvas what comes later in the hierarchy lies on top.
 //
 // While enabled, the current event system is the Input's interface hit test, so
 // Input::IsPointerOverInterface asks it; disabled, it removes the test.

@@ -295,6 +295,9 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
     }
     list.solids.insert(list.solids.end(), std::make_move_iterator(blended.begin()),
                        std::make_move_iterator(blended.end()));
+#ifdef DIGSITE_DEVELOPER_BUILD
+    AddDeveloperDrawings(list.solids);
+#endif
 
     std::vector<Element> overlay;
     ElementContext context;

@@ -74,6 +74,14 @@ struct DrawList {
     // The look of a greyed (not interactable) element's colour: its grey, dimmed, alpha kept.
     static Color Greyed(Color color);
 
-    // Reads the active scene's cameras, mesh filters with their renderers, solid colliders and canvases.
+    // Reads the active scene's cameras, mesh filters with their renderers, solid colliders and canvases
+    // (and in developer builds the developer drawings, after the scene).
     static DrawList Collect(int screenWidth, int screenHeight);
+
+#ifdef DIGSITE_DEVELOPER_BUILD
+    // The developer drawings of the running Engine as solids: shapes as they are, lines and wire shapes
+    // as thin bars.
+    static void AddDeveloperDrawings(std::vector<Solid>& solids);
+    static constexpr float developerLineWidth = 0.04f;  // metres
+#endif
 };

@@ -147,7 +147,7 @@ void QuarnFirebase::CustomEvent(const std::string& key, const QuarnDictionary& p
         } else {
             continue;  // a missing value, or a kind the service has no parameter for
         }
-        std::visit([&](const auto& held) { shown[name] = held; }, parameter.value);
+        std::visit([&shown, &parameter](const auto& held) { shown[parameter.name] = held; }, parameter.value);
         list.push_back(std::move(parameter));
     }
     Log::Info(name() + ".CustomEvent key: " + cleaned + " , dictionary: " +

@@ -19,6 +19,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/window/sdl/GlRenderer.h"
 #ifdef DIGSITE_DEVELOPER_BUILD
+#include "platform/debug/DebugConsole.h"
 #include "platform/window/sdl/DeveloperOverlay.h"
 #endif
 
@@ -132,6 +133,11 @@ bool GameWindow::PumpEvents() {
     bool open = true;
     while (SDL_PollEvent(&event)) {
 #ifdef DIGSITE_DEVELOPER_BUILD
+        // F1, and only F1, opens the debug console (and closes it); the game never sees the key.
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && event.key.keysym.sym == SDLK_F1) {
+            if (event.type == SDL_KEYDOWN && !event.key.repeat && Engine::Exists()) DebugConsole::ToggleCurrent();
+            continue;
+        }
         if (state->overlay && state->overlay->HandleEvent(event)) continue;
 #endif
         switch (event.type) {

@@ -271,6 +271,65 @@ TEST_F(UiScene, ClickAtClicksTheTopmostButtonAndABlockerAboveItCatchesTheClick) 
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiScene, WorldCanvasesAreHitThroughTheCameraNearestFirstAndUnderScreenCanvases) {
+    auto& events = GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    auto& camera = GameObject::Create("Main Camera").AddComponent<Camera>();
+    camera.fieldOfView = 90.0f;
+    camera.transform().SetPosition({0, 0, -10});
+    // A world panel turned away a little, as one facing a camera that looks from the side.
+    GameObject& panel = GameObject::Create("WorldPanel");
+    panel.transform().SetPositionAndRotation({1, 2, 0}, Math::Euler(10.0f, 30.0f, 0.0f));
+    panel.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    panel.AddComponent<RectTransform>().sizeDelta = {4, 2};
+    // In the panel's plane: (0.5, -0.5) to (1.5, 0.5).
+    GameObject& world = Element("WorldButton", panel.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1, 0}, {1, 1})
+                            .gameObject();
+    world.AddComponent<Image>();
+    int clicks = 0;
+    world.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    const auto at = [&camera](const Transform& plane, Vector2 local) {
+        const Vector3 screen = camera.WorldToScreenPoint(plane.TransformPoint(Vector3(local, 0.0f)));
+        return Vector2(screen.x, screen.y);
+    };
+
+    struct Case {
+        Vector2 local;
+        bool hit;
+        const char* what;
+    };
+    for (const Case& c : {Case{{1.0f, 0.0f}, true, "on the world button"},
+                          Case{{1.45f, 0.45f}, true, "inside its corner"},
+                          Case{{-1.0f, 0.0f}, false, "beside it, on the panel"},
+                          Case{{1.6f, 0.0f}, false, "just past its edge"}}) {
+        EXPECT_EQ(events.RaycastTop(at(panel.transform(), c.local)), c.hit ? &world : nullptr) << c.what;
+    }
+    const Vector2 onButton = at(panel.transform(), {1.0f, 0.0f});
+    EXPECT_TRUE(events.ClickAt(onButton));
+    EXPECT_EQ(clicks, 1);
+
+    // A screen panel over the point lies above every world canvas.
+    Image& screenPanel = Element("ScreenPanel", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0})
+                             .gameObject()
+                             .AddComponent<Image>();
+    EXPECT_EQ(events.RaycastTop(onButton), &screenPanel.gameObject());
+    EXPECT_FALSE(events.ClickAt(onButton));
+    screenPanel.gameObject().SetActive(false);
+
+    // A nearer world canvas covers it; one behind the camera does not.
+    GameObject& nearer = GameObject::Create("NearerPanel");
+    nearer.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    nearer.AddComponent<RectTransform>().sizeDelta = {100, 100};
+    Image& cover = nearer.AddComponent<Image>();
+    nearer.transform().SetPosition({0, 0, -5});
+    EXPECT_EQ(events.RaycastTop(onButton), &cover.gameObject());
+    nearer.transform().SetPosition({0, 0, -12});
+    EXPECT_EQ(events.RaycastTop(onButton), &world);
+
+    camera.SetEnabled(false);  // no camera, no ray
+    EXPECT_EQ(events.RaycastTop(onButton), nullptr);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiScene, ADraggedScrollRectMovesItsContentOnItsAxesAndReportsTheDrag) {
     RectTransform& viewport = Element("Viewport", canvas->transform(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
     RectTransform& content = Element("Content", viewport.transform(), {0, 0}, {0, 1}, {0, 0}, {3000, 0});
@@ -331,4 +390,15 @@ TEST(Camera, WorldToScreenPointMapsTheViewCentreAndEdges) {
     EXPECT_NEAR(camera.WorldToScreenPoint({0, 10, 0}).y, 2000.0f, 1e-2f);
     EXPECT_NEAR(camera.WorldToScreenPoint({5, 0, 0}).x, 500.0f + 500.0f * 5.0f / 5.0f, 1e-2f);
     EXPECT_LT(camera.WorldToScreenPoint({0, 0, -20}).z, 0.0f);
+
+    // A screen point's direction leads back to it, from a turned camera too.
+    camera.transform().SetRotation(Math::Euler(25.0f, -40.0f, 0.0f));
+    for (const Vector2& point : {Vector2(500, 1000), Vector2(0, 0), Vector2(1000, 2000), Vector2(130, 1700)}) {
+        const Vector3 direction = camera.ScreenPointToDirection(point);
+        EXPECT_NEAR(glm::length(direction), 1.0f, 1e-5f);
+        const Vector3 back = camera.WorldToScreenPoint(camera.transform().position() + direction * 7.0f);
+        EXPECT_NEAR(back.x, point.x, 0.05f) << point.x << ", " << point.y;
+        EXPECT_NEAR(back.y, point.y, 0.05f) << point.x << ", " << point.y;
+        EXPECT_GT(back.z, 0.0f);
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -134,4 +135,63 @@ TEST(MouseTouches, APressThatMovesOnAScrollRectDragsItAndClicksNothing) {
     EXPECT_FLOAT_EQ(contentRect.anchoredPosition.y, 0.0f);
     EXPECT_EQ(clicks, 1) << "a drag is no tap";
     EXPECT_EQ(ends, 1);
+}
+
+TEST(MouseTouches, APressOnAWorldButtonClicksItAndIsOverTheInterface) {
+    TestEngine test;
+    Screen::SetSize(400, 400);
+    auto& camera = GameObject::Create("Main Camera").AddComponent<Camera>();
+    camera.fieldOfView = 90.0f;
+    camera.transform().SetPosition({0, 8, -10});
+    camera.transform().LookAt({0, 0, 0});
+    // A panel over a treasure, turned to the camera, its one button on the right half.
+    GameObject& panel = GameObject::Create("WorldPanel");
+    panel.transform().SetPosition({0, 1, 0});
+    panel.transform().LookAt({0, 9, -10});
+    panel.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    panel.AddComponent<RectTransform>().sizeDelta = {2, 1};
+    GameObject& worldButton = GameObject::Create("WorldButton", panel.transform());
+    auto& worldRect = worldButton.AddComponent<RectTransform>();
+    worldRect.anchoredPosition = {0.5f, 0};
+    worldRect.sizeDelta = {1, 1};
+    worldButton.AddComponent<Image>();
+    int worldClicks = 0;
+    worldButton.AddComponent<Button>().onClick.AddListener([&worldClicks] { ++worldClicks; });
+    // A screen button over the whole window, shown for one case.
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& screenButton = GameObject::Create("ScreenButton", canvas.transform());
+    screenButton.AddComponent<RectTransform>().Stretch();
+    screenButton.AddComponent<Image>();
+    int screenClicks = 0;
+    screenButton.AddComponent<Button>().onClick.AddListener([&screenClicks] { ++screenClicks; });
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+
+    MouseTouches mouse;
+    mouse.SetWindowSize({400, 400}, {400, 400});
+    const auto window = [&camera, &panel](Vector2 local) {
+        const Vector3 screen = camera.WorldToScreenPoint(panel.transform().TransformPoint(Vector3(local, 0)));
+        return Vector2(screen.x, 400.0f - screen.y);
+    };
+    struct Case {
+        Vector2 press;
+        bool screenPanelShown;
+        bool overInterface;
+        int worldClicks, screenClicks;
+        const char* what;
+    };
+    for (const Case& c : {Case{window({0.5f, 0}), false, true, 1, 0, "on the world button"},
+                          Case{window({-0.5f, 0}), false, false, 0, 0, "beside it, on the panel"},
+                          Case{window({0.5f, 0}), true, true, 0, 1, "behind a screen panel"}}) {
+        worldClicks = screenClicks = 0;
+        screenButton.SetActive(c.screenPanelShown);
+        mouse.Press(c.press);
+        test.Step();
+        EXPECT_EQ(Input::IsPointerOverInterface(), c.overInterface) << c.what;
+        mouse.Release(c.press);
+        test.Step();
+        EXPECT_EQ(worldClicks, c.worldClicks) << c.what;
+        EXPECT_EQ(screenClicks, c.screenClicks) << c.what;
+    }
 }
