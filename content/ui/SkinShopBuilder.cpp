@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr Vector2 entrySize{SkinShopBuilder::entryWidth - 40.0f, 640.0f};
+constexpr Vector2 entrySize{SkinShopBuilder::entryWidth - 40.0f, 500.0f};
 constexpr Color entryCard{0.22f, 0.27f, 0.40f, 1.0f};
 constexpr Color iconColour{0.95f, 0.90f, 0.80f, 1.0f};
 constexpr Color equippedColour{1.00f, 0.86f, 0.30f, 1.0f};
@@ -42,18 +42,18 @@ void BuildEntry(GameObject& root) {
     BuildEntryFrame(root);
     GameObject& card = root.transform().GetChild(0).gameObject();
     GameObject& icon = GameObject::Create("Icon", card.transform());
-    Centred(icon, Vector2(0.0f, 90.0f), Vector2(280.0f, 340.0f));
+    Centred(icon, Vector2(0.0f, 100.0f), Vector2(240.0f, 240.0f));
     Image& iconImage = icon.AddComponent<Image>();
     iconImage.color = iconColour;
     iconImage.raycastTarget = false;
     Text& name =
-        UiLook::Label(card, "Name", "", UiLook::bodyFontSize, Vector2(0.0f, -130.0f), Vector2(340.0f, 70.0f));
+        UiLook::Label(card, "Name", "", UiLook::bodyFontSize, Vector2(0.0f, -50.0f), Vector2(340.0f, 70.0f));
     Button& select = UiLook::AddButton(card, "SelectButton", "SELECT", Palette::button,
-                                       Vector2(0.0f, -240.0f), Vector2(300.0f, 110.0f));
+                                       Vector2(0.0f, -170.0f), Vector2(300.0f, 110.0f));
     Button& watch = UiLook::AddButton(card, "WatchButton", "WATCH AD", Palette::button,
-                                      Vector2(0.0f, -240.0f), Vector2(300.0f, 110.0f));
+                                      Vector2(0.0f, -170.0f), Vector2(300.0f, 110.0f));
     GameObject& equipped = GameObject::Create("Equipped", card.transform());
-    Centred(equipped, Vector2(0.0f, -240.0f), Vector2(300.0f, 110.0f));
+    Centred(equipped, Vector2(0.0f, -170.0f), Vector2(300.0f, 110.0f));
     UiLook::Label(equipped, "EquippedText", "EQUIPPED", UiLook::buttonFontSize, Vector2(0.0f),
                   Vector2(300.0f, 110.0f), equippedColour);
 
@@ -74,7 +74,7 @@ void BuildComingSoon(GameObject& root) {
 }
 
 void BuildTab(GameObject& root) {
-    Centred(root, Vector2(0.0f), Vector2(300.0f, 100.0f));
+    Centred(root, Vector2(0.0f), Vector2(260.0f, 80.0f));
     root.AddComponent<Image>().color = tabColour;
     root.AddComponent<Button>();
     Text& label =
@@ -90,23 +90,28 @@ void BuildTab(GameObject& root) {
 void SkinShopBuilder::Build(ShopPanelBase& panel) {
     GameObject& root = panel.gameObject();
     if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>().Stretch();
-    Image& background = root.AddComponent<Image>();
+    // Clear over the world, so the character previewing the centred skin stays in sight; it still takes
+    // the touches, so browsing never walks the player.
+    Image& blocker = root.AddComponent<Image>();
+    blocker.color = Color(0.0f, 0.0f, 0.0f, 0.0f);
+    GameObject& card = GameObject::Create("ShopCard", root.transform());
+    Centred(card, Vector2(0.0f, -530.0f), Vector2(1080.0f, 860.0f));
+    Image& background = card.AddComponent<Image>();
     background.color = Palette::panel;
     panel.shopPanelBgImage = background;
-    UiLook::Label(root, "Title", "SKINS", UiLook::titleFontSize, Vector2(0.0f, 760.0f),
-                  Vector2(900.0f, 110.0f));
+    UiLook::Label(root, "Title", "SKINS", UiLook::titleFontSize, Vector2(0.0f, -160.0f), Vector2(600.0f, 100.0f));
 
     GameObject& tabs = GameObject::Create("Tabs", root.transform());
-    Centred(tabs, Vector2(0.0f, 600.0f), Vector2(1000.0f, 140.0f));
+    Centred(tabs, Vector2(0.0f, -260.0f), Vector2(1000.0f, 100.0f));
     panel.itemCategoryButtonsHolder = tabs.transform();
 
     // The strip: a transparent hit area that takes the drags, over the moving content.
     GameObject& strip = GameObject::Create("Strip", root.transform());
-    Centred(strip, Vector2(0.0f, 40.0f), Vector2(1080.0f, 760.0f));
+    Centred(strip, Vector2(0.0f, -590.0f), Vector2(1080.0f, 560.0f));
     Image& dragArea = strip.AddComponent<Image>();
     dragArea.color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     GameObject& content = GameObject::Create("Content", strip.transform());
-    Centred(content, Vector2(0.0f), Vector2(entryWidth, 700.0f));
+    Centred(content, Vector2(0.0f), Vector2(entryWidth, 540.0f));
     ScrollRect& view = strip.AddComponent<ScrollRect>();
     view.horizontal = true;
     view.vertical = false;
@@ -118,14 +123,14 @@ void SkinShopBuilder::Build(ShopPanelBase& panel) {
     panel.shopItemsContainer = container;
 
     GameObject& warningObject = GameObject::Create("Warning", root.transform());
-    Centred(warningObject, Vector2(0.0f, -440.0f), Vector2(800.0f, 100.0f));
+    Centred(warningObject, Vector2(0.0f, -880.0f), Vector2(800.0f, 100.0f));
     WarningText& warning = warningObject.AddComponent<WarningText>();
     warning.warningText = UiLook::Label(warningObject, "WarningText", "", UiLook::bodyFontSize, Vector2(0.0f),
                                         Vector2(800.0f, 100.0f), Palette::warningText);
     panel.warningText = warning;
 
-    panel.closeButton =
-        UiLook::AddButton(root, "CloseButton", "CLOSE", Palette::buttonDecline, Vector2(0.0f, -640.0f));
+    panel.closeButton = UiLook::AddButton(root, "CloseButton", "CLOSE", Palette::buttonDecline,
+                                          Vector2(380.0f, -160.0f), Vector2(240.0f, 100.0f));
 
     panel.shopItemButtonTemplate = Template("ShopItemButton", BuildEntry);
     panel.shopItemButtonComingSoonTemplate = Template("ComingSoonShopItemButton", BuildComingSoon);

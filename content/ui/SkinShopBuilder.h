@@ -2,9 +2,9 @@
 
 class ShopPanelBase;
 
-// The skin shop's screen: a full-screen card with the title, the tabs along the top, the strip of
-// 400-unit entries in the middle (dragged sideways; the centred one grows), its warning line and the
-// close button at the bottom. Entries show the item's icon and name and a SELECT or WATCH AD button, or
+// The skin shop's screen: clear over the upper half, where the character wears the centred skin, and a
+// card over the lower half with the title and the close button, the tabs, the strip of 400-unit entries
+// (dragged sideways; the centred one grows) and its warning line. Entries show the item's icon and name and a SELECT or WATCH AD button, or
 // EQUIPPED; the strip ends in a COMING SOON placeholder.
 class SkinShopBuilder {
 public:
