@@ -23,10 +23,11 @@ void PrintMinute(int minute, const PlaySession& session, const FrameTimeHistogra
     const PlaySnapshot s = session.statistics().Snapshot();
     const AutoplayDriver* driver = session.driver();
     std::printf(
-        "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, frame %.3f ms (p99 %.3f, cpu "
-        "p99 %.3f)%s%s\n",
+        "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, upgrades %d/%d/%d/%d, frame %.3f "
+        "ms (p99 %.3f, cpu p99 %.3f)%s%s\n",
         minute, s.levelCounter, s.levelID, s.money, s.stackCount, s.stackCapacity,
-        session.statistics().ingotsSold(), frameMs.Quantile(0.5), frameMs.Quantile(0.99),
+        session.statistics().ingotsSold(), s.playerUpgradeLevels[0], s.playerUpgradeLevels[1],
+        s.playerUpgradeLevels[2], s.playerUpgradeLevels[3], frameMs.Quantile(0.5), frameMs.Quantile(0.99),
         cpuMs.Quantile(0.99), driver ? ", task " : "",
         driver ? AutoplayDriver::TaskName(driver->task()) : "");
     std::fflush(stdout);
@@ -194,6 +195,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     std::printf("summary: skin offers %d, dynamite blasts %d\n", stats.skinOffersShown(), stats.dynamiteBlasts());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
                 stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
+    std::printf("summary: upgrades bought %d, money spent %d\n", stats.upgradesBought(), stats.moneySpent());
     std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",
                 stats.treasuresSent(), stats.museumMoneyCollected());
     if (stats.firstSaleSeconds() >= 0.0)
@@ -204,6 +206,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
         "summary: frame median %.3f ms, p99 %.3f ms, max %.3f ms (cpu: median %.3f ms, p99 %.3f ms)\n",
         allFrames.Quantile(0.5), allFrames.Quantile(0.99), allFrames.Max(), allCpu.Quantile(0.5),
         allCpu.Quantile(0.99));
+    std::printf("summary: frames over 5 ms: %lld (cpu: %lld)\n", session.slowFrames(), session.slowCpuFrames());
     std::printf("summary: consent dialog answered by autoplay %d time(s)\n", session.consentDialogTaps());
     if (const std::string unsaved = session.unsavedReason(); !unsaved.empty()) {
         std::printf("summary: the progress since the last completed save is not stored: %s\n",

@@ -51,6 +51,8 @@ void BM_AutoplaySession(benchmark::State& state) {
         // The same on the thread's CPU clock: what the frame costs when the machine is shared.
         state.counters["cpu_median_ms"] = Quantile(cpuMs, 0.5);
         state.counters["cpu_p99_ms"] = Quantile(cpuMs, 0.99);
+        state.counters["frames_over_5ms"] = static_cast<double>(session.slowFrames());
+        state.counters["cpu_frames_over_5ms"] = static_cast<double>(session.slowCpuFrames());
         state.counters["game_s_per_wall_s"] = wall > 0.0 ? static_cast<double>(frames) / 60.0 / wall : 0.0;
         session.Close();
         state.ResumeTiming();

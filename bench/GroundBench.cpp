@@ -3,7 +3,9 @@
 // settle frame (the job over every vertex, normals, refit) by thread count, beside the main ground's.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "content/ground/AlternativeGround.h"
 #include "content/ground/GroundMeshBuilder.h"
@@ -76,8 +78,20 @@ BENCHMARK(BM_GroundSettleFrame)->Unit(benchmark::kMillisecond);
 
 using Clock = std::chrono::steady_clock;
 
-// The main ground's settle frame as BM_GroundSettleFrame measures it, in milliseconds: the mean over
-// enough frames to be steady, measured once per run so every thread count is compared with the same.
+double Milliseconds(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The median of per-frame times: other processes on the machine lengthen a few frames, not the median.
+double Median(std::vector<double> frames) {
+    if (frames.empty()) return 0.0;
+    const auto middle = frames.begin() + static_cast<std::ptrdiff_t>(frames.size() / 2);
+    std::nth_element(frames.begin(), middle, frames.end());
+    return *middle;
+}
+
+// The main ground's settle frame as BM_GroundSettleFrame measures it, in milliseconds (the median
+// frame), measured once per run so every thread count is compared with the same.
 double MainGroundSettleFrameMs() {
     static const double ms = [] {
         TestEngine engine;
@@ -85,19 +99,20 @@ double MainGroundSettleFrameMs() {
         ground.digOperationDuration = 1.0e6f;
         ground.Dig(Vector3(0.0f), 14, 0.0f, 0, false);
         for (int i = 0; i < 20; ++i) ground.Settle(1.0f / 60.0f);  // warm
-        constexpr int frames = 300;
-        const Clock::time_point start = Clock::now();
-        for (int i = 0; i < frames; ++i) {
+        std::vector<double> frames;
+        for (int i = 0; i < 1000; ++i) {
+            const Clock::time_point start = Clock::now();
             ground.Settle(1.0f / 60.0f);
             PhysicsWorld::Get().PrepareQueries();
+            frames.push_back(Milliseconds(start));
         }
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count() / frames;
+        return Median(std::move(frames));
     }();
     return ms;
 }
 
 // Argument: the job runner's threads (0: the default, one per hardware thread). Counters: the threads
-// used, the main ground's frame and the ratio of this frame to it.
+// used, the main ground's median frame and the ratio of this ground's median frame to it.
 void BM_AlternativeGroundSettleFrame(benchmark::State& state) {
     const double mainMs = MainGroundSettleFrameMs();
     JobSystem::SetThreadCount(static_cast<int>(state.range(0)));
@@ -109,17 +124,18 @@ void BM_AlternativeGroundSettleFrame(benchmark::State& state) {
         BurstDiggableGround& ground = AlternativeGround::Build(settings, Vector3(0.0f));
         engine.Step();
         ground.Dig(Vector3(0.0f), 14, 0.0f, 0, false);
-        double totalMs = 0.0;
+        std::vector<double> frames;
         for (auto _ : state) {
             const Clock::time_point start = Clock::now();
             ground.ScheduleSettle(1.0f / 60.0f);  // the frame's update
             ground.CompleteSettle();              // its late update
             PhysicsWorld::Get().PrepareQueries();
-            totalMs += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            frames.push_back(Milliseconds(start));
         }
-        const double frameMs = state.iterations() > 0 ? totalMs / static_cast<double>(state.iterations()) : 0.0;
+        const double frameMs = Median(std::move(frames));
         state.counters["threads"] = JobSystem::threadCount();
         state.counters["main_ms"] = mainMs;
+        state.counters["median_ms"] = frameMs;
         state.counters["ratio"] = mainMs > 0.0 ? frameMs / mainMs : 0.0;
     }
     JobSystem::SetThreadCount(0);

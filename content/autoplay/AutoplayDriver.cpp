@@ -9,6 +9,7 @@
 #include "content/autoplay/ShredderTargets.h"
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
+#include "content/autoplay/UpgradeTargets.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
@@ -26,11 +27,17 @@
 #include "game/gameplay/player/PlayerDigController.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/buildings/BuildingUnlockController.h"
+#include "game/town/buildings/BuildingUpgradeAreaController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
+#include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/panels/UpgradeHolder.h"
+#include "game/ui/panels/UpgradeHoldersContainer.h"
+#include "game/ui/panels/UpgradeTutorialHolder.h"
 #include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
+#include "game/ui/widgets/ButtonWithText.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/input/InputSystem.h"
@@ -68,7 +75,8 @@ int CountOf(const CollectableStack* stack) {
 // edge beside the level's floor leads through the floor's near end first, so that walking to the museum on
 // the town's east side or back never runs into the void.
 Vector3 RouteOntoLevelFloor(Vector3 from, Vector3 to) {
-    const DigForTreasureLevel* level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
+    const DigForTreasureLevel* level =
+        LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
     if (!level) return to;
     const Vector3 origin = level->transform().position();
     const float edgeZ = TownTemplates::floorFarZ;
@@ -120,6 +128,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "unlock building";
         case Task::VisitMoneyPile:
             return "visit money pile";
+        case Task::BuyUpgrade:
+            return "buy upgrade";
     }
     return "?";
 }
@@ -150,6 +160,7 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         }
     }
     if (WaitOutTutorial(input)) return;
+    if (HandleBuildingPanel(input)) return;
     // The game holds the character (level change, pop-up, reveal): keep the finger off until it lets go.
     if (!inputManager || !inputManager->CanGetInput()) {
         Lift(input);
@@ -606,6 +617,12 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::DropJunk);
         return true;
     }
+    if (BuildingUpgradeAreaController* pad = UpgradeTargets::AffordablePad()) {
+        upgradePad = pad->gameObject();
+        upgradesBought = false;
+        StartTask(Task::BuyUpgrade);
+        return true;
+    }
     DigForTreasureLevel* current = level.Get();
     if (current && visitedMoneyPileLevel.Get() != &current->gameObject() &&
         UnlockTargets::OfferedMoneyPile()) {
@@ -644,6 +661,13 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
         case Task::DropJunk:
             if (ShredderTargets::PlayerJunk() == 0 || ShredderTargets::IsFull()) return true;
             return arrived && standSeconds > dropTimeout;
+        case Task::BuyUpgrade: {
+            const auto* pad =
+                upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
+            // Bought out, or there without the panel opening.
+            return !pad || !UpgradeTargets::PadPoint(*pad) || upgradesBought ||
+                   (arrived && standSeconds > payTimeout);
+        }
         case Task::VisitMoneyPile:
             if (arrived && standSeconds > 0.5f) {
                 PressMoneyPileOffer();
@@ -667,6 +691,11 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
             const auto* spot =
                 unlockingSpot ? unlockingSpot->GetComponent<BuildingUnlockController>() : nullptr;
             return spot ? UnlockTargets::SpotPoint(*spot) : std::nullopt;
+        }
+        case Task::BuyUpgrade: {
+            const auto* pad =
+                upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
+            return pad ? UpgradeTargets::PadPoint(*pad) : std::nullopt;
         }
         case Task::VisitMoneyPile: {
             const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
@@ -694,6 +723,31 @@ bool AutoplayDriver::WalkThroughGate(InputSystem& input, Vector3 target, float d
     WalkTo(input, waypoint, arriveDistance, deltaTime);
     arrived = false;  // a leg of the way, not the task's place
     standSeconds = 0.0f;
+    return true;
+}
+
+bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
+    BuildingPanel* panel = UpgradeTargets::OpenBuildingPanel();
+    if (!panel) return false;
+    Lift(input);
+    // A first-upgrade bubble holds the panel until it is read.
+    const auto* rows = panel->gameObject().GetComponentInChildren<UpgradeHoldersContainer>();
+    if (UpgradeTutorialHolder* bubble = rows ? rows->ShownUpgradeTutorialHolder() : nullptr) {
+        if (bubble->okButton) bubble->okButton->Click();
+        return true;
+    }
+    const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
+    const bool buying =
+        currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;
+    // One press a frame, as a finger would; each purchase sets every row again.
+    if (buying) {
+        if (UpgradeHolder* row = UpgradeTargets::PayableRow(*panel)) {
+            row->buttonWithTextNormal->GetButton()->Click();
+            return true;
+        }
+        upgradesBought = true;
+    }
+    if (panel->closeButton) panel->closeButton->Click();
     return true;
 }
 

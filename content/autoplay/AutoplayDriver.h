@@ -28,10 +28,12 @@ class Treasure;
 // uncovers it sends to the museum from the treasure's panel (free, or paid when the money reaches; never
 // for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
 // once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
-// out of the round. Whenever the game holds the character (a level change, a pop-up), the finger is lifted
-// and the driver waits; a level change approval is answered with proceed. A running tutorial is
-// watched to its end with the finger off the screen; one that is still there after tutorialTapSeconds
-// is tapped away, as a player would once done reading.
+// out of the round. Whenever the money buys an upgrade listed at a pad, it walks onto the pad and, once
+// the building's panel is open, presses the pay buttons while they last, then closes the panel; a
+// building panel it did not come for is closed at once. Whenever the game holds the character (a level
+// change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
+// proceed. A running tutorial is watched to its end with the finger off the screen; one that is still there
+// after tutorialTapSeconds is tapped away, as a player would once done reading.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -52,6 +54,7 @@ public:
         SendTreasure,
         ServeMuseumDesk,
         CollectMuseumMoney,
+        BuyUpgrade,
     };
 
     static constexpr float arriveDistance = 0.3f;       // metres: close enough to a dig spot
@@ -118,11 +121,15 @@ private:
     bool ChooseMuseumTask();
     // At the treasure: presses its send button once its panel is open; true when the task is over.
     bool UpdateSendingTreasure();
+    // A building panel on top: buys at it while that is the task, else closes it; true while one is open.
+    bool HandleBuildingPanel(InputSystem& input);
 
     Ref<GameObject> player;
     Ref<DigForTreasureLevel> level;
     std::vector<Spot> spots;
     Ref<Treasure> targetTreasure;
+    Ref<GameObject> upgradePad;   // the pad of the BuyUpgrade task
+    bool upgradesBought = false;  // the pad's panel was open and every affordable row bought
     std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening
     int treasuresSentCount = 0;
     int spotIndex = -1;

@@ -128,7 +128,12 @@ double PlaySession::Step() {
     const auto end = std::chrono::steady_clock::now();
     lastCpuMs = ThreadCpuMs() - cpuBegin;
     ++frames;
-    return std::chrono::duration<double, std::milli>(end - begin).count();
+    const double ms = std::chrono::duration<double, std::milli>(end - begin).count();
+    if (inGame) {
+        if (ms > slowFrameMs) ++slowWallFrames;
+        if (lastCpuMs > slowFrameMs) ++slowThreadFrames;
+    }
+    return ms;
 }
 
 void PlaySession::SaveNow() {

@@ -73,6 +73,11 @@ public:
     // Why the progress since the last completed write is not stored (the store refused the writes);
     // empty while the last write completed. Read at Close, and live before it.
     std::string unsavedReason() const;
+    // Frames since the game scene opened that cost more than slowFrameMs, on the wall clock and on the
+    // main thread's CPU clock (the second leaves out what other processes took meanwhile).
+    static constexpr double slowFrameMs = 5.0;
+    long long slowFrames() const { return slowWallFrames; }
+    long long slowCpuFrames() const { return slowThreadFrames; }
     double gameSeconds() const { return frames * frameSeconds; }
     long long frameCount() const { return frames; }
 
@@ -100,5 +105,7 @@ private:
     bool existed = false;
     bool inGame = false;
     long long frames = 0;
+    long long slowWallFrames = 0;
+    long long slowThreadFrames = 0;
     double lastCpuMs = 0.0;
 };

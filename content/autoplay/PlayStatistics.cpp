@@ -9,6 +9,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/CollectableItemType.h"
 #include "game/gameplay/dynamite/DynamiteMechanism.h"
 #include "game/gameplay/player/PlayerCharacter.h"
@@ -31,8 +32,9 @@ PlayStatistics::PlayStatistics()
           EventManager::Get<TreasureSentToMuseum>().Connect(this, &PlayStatistics::OnTreasureSentToMuseum)),
       gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
       junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
-      tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)) {
-}
+      tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)),
+      upgradeConnection(
+          EventManager::Get<UpgradeApplied>().Connect(this, &PlayStatistics::OnUpgradeApplied)) {}
 
 PlayStatistics::~PlayStatistics() {
     if (GameAdvertisementManager* manager = ads.Get()) manager->RewardedShowEnded.Remove(adsHandle);
@@ -77,6 +79,7 @@ void PlayStatistics::Sample() {
     if (!save) return;
     const int money = save->GetCurrentCurrencyAmount();
     if (lastMoney >= 0 && money > lastMoney) moneyEarnedAmount += money - lastMoney;
+    if (lastMoney >= 0 && money < lastMoney) moneySpentAmount += lastMoney - money;
     lastMoney = money;
     SampleMuseumPile();
     SampleUnlockSpots();
@@ -147,6 +150,15 @@ PlaySnapshot PlayStatistics::Snapshot() const {
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
         snapshot.stackCapacity = stack->StackCapacity();
+    }
+    SaveManager* save = SaveManager::Instance.Get();
+    const GameObject* player = FindPlayer();
+    const UpgradeTarget* target = player ? player->GetComponent<UpgradeTarget>() : nullptr;
+    if (save && target) {
+        const UpgradeType types[] = {UpgradeType::PlayerMovementSpeed, UpgradeType::PlayerDigSpeed,
+                                     UpgradeType::PlayerDigPower, UpgradeType::PlayerStackCapacity};
+        for (std::size_t i = 0; i < snapshot.playerUpgradeLevels.size(); ++i)
+            snapshot.playerUpgradeLevels[i] = save->GetUpgradeLevelByUpgradeType(types[i], *target);
     }
     return snapshot;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -14,6 +15,7 @@ class DynamiteMechanism;
 class GameAdvertisementManager;
 class UIManager;
 class Tutorial;
+class Upgrade;
 
 class BuildingUnlockController;
 class GameObject;
@@ -26,13 +28,15 @@ struct PlaySnapshot {
     int money = 0;
     int stackCount = 0;
     int stackCapacity = 0;
+    // The player's upgrade levels: movement speed, dig speed, dig power, stack capacity.
+    std::array<int, 4> playerUpgradeLevels{1, 1, 1, 1};
 };
 
 // Counts what a run achieved, for the play host's lines and the autoplay checks: truck departures, the
 // ingots they carried, the money that came in (spending is not subtracted), the level changes, the gates
 // opened, the buildings bought at unlock spots, the junk fed to the shredder, the rewarded advertisements
 // shown and failed, and the tutorials ended. It listens to the game's events and samples the money and
-// the unlock spots once per frame (Sample).
+// the unlock spots once per frame (Sample). Also the upgrades bought and the money spent (on anything).
 class PlayStatistics {
 public:
     PlayStatistics();
@@ -67,6 +71,9 @@ public:
     int skinOffersShown() const { return skinOfferCount; }  // the skin offer panel put on top
     int dynamiteBlasts() const { return blastCount; }       // stations of the current levels that blew
 
+    // UpgradeApplied raised, and every fall of the money (upgrades, gates, unlock spots, hires).
+    int upgradesBought() const { return upgradesBoughtCount; }
+    int moneySpent() const { return moneySpentAmount; }
     // Game seconds from the session start to the first truck departure and the first level change; -1
     // until they happen.
     double firstSaleSeconds() const { return firstSaleAt; }
@@ -87,6 +94,7 @@ private:
     void OnTutorialEnded(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
     void SampleOffersAndBlasts();
+    void OnUpgradeApplied(const Upgrade&) { ++upgradesBoughtCount; }
 
     int truckSalesCount = 0;
     int ingotsSoldCount = 0;
@@ -104,6 +112,8 @@ private:
     int rewardedShownCount = 0;
     int rewardedFailedCount = 0;
     int tutorialEndCount = 0;
+    int upgradesBoughtCount = 0;
+    int moneySpentAmount = 0;
     int lastMoney = -1;
     double firstSaleAt = -1.0;
     double firstLevelChangeAt = -1.0;
@@ -114,6 +124,7 @@ private:
     ScopedConnection gateConnection;
     ScopedConnection junkConnection;
     ScopedConnection tutorialConnection;
+    ScopedConnection upgradeConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;
     int skinOfferCount = 0;

@@ -301,6 +301,15 @@ Template ItemTemplates::DigParticle() {
     });
 }
 
+Template ItemTemplates::PlayerUpgradeParticle() {
+    return Template("PlayerUpgradeParticle", [](GameObject& root) {
+        root.AddComponent<ParticleSystem>();
+        ParticleController& controller = root.AddComponent<ParticleController>();
+        controller.poolType = Pools::Types::PlayerUpgradeParticle;
+        controller.destroyDuration = upgradeParticleSeconds;
+    });
+}
+
 Template ItemTemplates::RunningMoneyText() {
     return Template("RunningMoneyText", [](GameObject& root) {
         GameObject& label = GameObject::Create("Label", root.transform());
@@ -331,6 +340,8 @@ std::vector<PoolManager::ObjectPool> ItemTemplates::Pools() {
         PoolManager::ObjectPool(FlyingJunkImage(), flyingImagePoolSize, Pools::Types::FlyingJunkImage),
         PoolManager::ObjectPool(FlyingGateKeyImage(), flyingImagePoolSize, Pools::Types::FlyingGateKeyImage),
         PoolManager::ObjectPool(DigParticle(), digParticlePoolSize, Pools::Types::DigParticle),
+        PoolManager::ObjectPool(PlayerUpgradeParticle(), upgradeParticlePoolSize,
+                                Pools::Types::PlayerUpgradeParticle),
     };
 }
 

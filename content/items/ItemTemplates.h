@@ -43,6 +43,11 @@ public:
     // ground, back to its pool after digParticleSeconds.
     static constexpr float digParticleSeconds = 0.5f;
     static Template DigParticle();
+    // The burst over the player at the upgrade building when one of its upgrades is bought
+    // (PlayerUpgradeParticle 6), back to its pool after upgradeParticleSeconds.
+    static constexpr int upgradeParticlePoolSize = 2;
+    static constexpr float upgradeParticleSeconds = 1.0f;
+    static Template PlayerUpgradeParticle();
     // The running "+N" money total over a collector: PersistentFloatingTextController on the root, the
     // text and its end animation on a child.
     static Template RunningMoneyText();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
@@ -220,6 +221,22 @@ SavableObject& PrePlaced(GameObject& object, std::string guid) {
     return *savable;
 }
 
+// Grounds of one size share one mesh until each digs its own copy, so the physics builds their collision
+// tree once for all of them.
+std::shared_ptr<Mesh> SharedGroundMesh(const GroundMeshSettings& settings) {
+    static std::map<std::string, std::shared_ptr<Mesh>> built;
+    const std::string key = std::to_string(settings.cellsX) + "x" + std::to_string(settings.cellsZ) + " " +
+                            std::to_string(settings.halfExtentX) + " " + std::to_string(settings.halfExtentZ) +
+                            " " + std::to_string(settings.depth);
+    std::shared_ptr<Mesh>& mesh = built[key];
+    if (!mesh) {
+        GroundMeshSettings named = settings;
+        named.name = "Ground " + key;
+        mesh = GroundMeshBuilder::Build(named);
+    }
+    return mesh;
+}
+
 DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int levelID) {
     GroundMeshSettings mesh;
     mesh.name = "Ground" + std::to_string(plot.areaId);
@@ -232,8 +249,8 @@ DiggableGround& BuildGround(Transform& parent, const DigSiteGround& plot, int le
     object.SetLayer(PlayerLayers::diggableGround);
     object.transform().SetLocalPosition(plot.centre);
     MeshFilter& filter = object.AddComponent<MeshFilter>();
-    filter.SetSharedMesh(GroundMeshBuilder::Build(mesh));
-    object.AddComponent<MeshCollider>().SetSharedMesh(filter.mesh());
+    filter.SetSharedMesh(SharedGroundMesh(mesh));
+    object.AddComponent<MeshCollider>().SetSharedMesh(filter.sharedMesh());
     // The second material is the wireframe overlay the shader controller tunes to the screen.
     object.AddComponent<MeshRenderer>(
         std::vector<Material>{Material{"MatGround" + std::to_string(plot.hardness),

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "content/player/PlayerBuilder.h"
+#include "content/shapes/ShapeBuilder.h"
+#include "content/shapes/ShapePart.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
 #include "game/flow/RewardedMoneyPile.h"
@@ -179,10 +181,21 @@ Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& l
 
 void LevelGates::BuildMoneyPile(GameObject& root) {
     GameObject& pile = Child("RewardedMoneyPile", root, moneyPilePosition);
-    for (int i = 0; i < 5; ++i)
-        TownBlock("MoneyBundle", pile,
-                  Vector3(0.45f * static_cast<float>(i - 2), 0.2f + 0.35f * static_cast<float>(i % 2), 0.0f),
-                  Vector3(0.8f, 0.4f, 0.6f), LevelGateColours::moneyPile);
+    // Five bundles of notes, each with its paper band, in one painted mesh.
+    ShapePart(
+        "MoneyBundles", pile,
+        ShapeBuilder::Shared("RewardedMoneyPile",
+                             [] {
+                                 ShapeBuilder look;
+                                 for (int i = 0; i < 5; ++i) {
+                                     const Vector3 centre(0.45f * static_cast<float>(i - 2),
+                                                          0.2f + 0.35f * static_cast<float>(i % 2), 0.0f);
+                                     look.Paint(Palette::note).Box(centre, Vector3(0.8f, 0.4f, 0.6f));
+                                     look.Paint(Palette::noteBand).Box(centre, Vector3(0.14f, 0.42f, 0.62f));
+                                 }
+                                 return look;
+                             }),
+        Vector3(0.0f), Color::White());
     RewardedMoneyPile& money = pile.AddComponent<RewardedMoneyPile>();
     money.playerInteractionArea =
         ContentParts::PlayerArea("MoneyPileArea", pile, Vector3(0.0f), Vector3(2.0f, 2.0f, 2.0f));

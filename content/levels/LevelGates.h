@@ -4,19 +4,20 @@
 #include <vector>
 
 #include "content/levels/DigSiteLevels.h"
+#include "content/shapes/Palette.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
 
 class GameObject;
 class SavableObject;
 
-// What the gates, fences and money piles look like until there is art.
+// What the gates, fences and money piles wear (the colour table's rows).
 struct LevelGateColours {
-    static constexpr Color fence{0.55f, 0.42f, 0.30f};
-    static constexpr Color doors{0.62f, 0.36f, 0.18f};
-    static constexpr Color lock{0.95f, 0.80f, 0.20f};
-    static constexpr Color road{0.70f, 0.66f, 0.58f};
-    static constexpr Color moneyPile{0.30f, 0.72f, 0.32f};
+    static constexpr Color fence = Palette::gateFence;
+    static constexpr Color doors = Palette::gate;
+    static constexpr Color lock = Palette::gateLock;
+    static constexpr Color road = Palette::townRoad;
+    static constexpr Color moneyPile = Palette::note;
 };
 
 // A gate closing a level's fenced dig area; the level's template says whether keys or money open it.

@@ -4,6 +4,7 @@
 #include "content/items/ItemTemplates.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/player/PlayerBuilder.h"
+#include "content/powerups/PowerUpContent.h"
 #include "content/scenes/NavigationSurface.h"
 #include "content/scenes/TownAndLevelPanels.h"
 #include "content/scenes/VendorStandIns.h"
@@ -11,8 +12,10 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
 #include "content/ui/SkinShopBuilder.h"
+#include "content/ui/OfferPanelsBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/framework/pool/PoolManager.h"
@@ -28,6 +31,7 @@
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
@@ -122,6 +126,9 @@ void CreateUserInterface() {
         AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
+    GameObject& refillCard = BuildingPanelBuilder::BuildCard(fillerTruck, "REFILL THE GROUND?", 520.0f);
+    fillerTruck.fillTheGroundButtonsHolder =
+        BuildingPanelBuilder::AddBuyTrio(refillCard, "FillTheGroundButtons", Vector2(0.0f, -60.0f));
 
     // Full screen: the HUD hides under it.
     auto& skinShop = AddPanel<SkinsShopPanel>(canvas, "SkinsShopPanel", Panel::Type::SkinShop);
@@ -135,6 +142,7 @@ void CreateUserInterface() {
     ui.groundFillerTruckPanel = &fillerTruck;
     ui.skinShopPanel = &skinShop;
     AddTownAndLevelPanels(canvas, ui);
+    OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
@@ -164,6 +172,8 @@ void RegisterGameScene() {
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         GameObject::Create("PlayerSkinOfferController").AddComponent<PlayerSkinOfferController>();
+        PowerUpContent::RegisterTemplates();
+        PowerUpContent::CreateController();
         CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
@@ -191,6 +201,7 @@ void RegisterGameScene() {
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
         CreateCameraRig(player.transform());
+        PowerUpContent::CreatePreviewStage();  // after the game camera, which stays the main one
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();

@@ -1,8 +1,14 @@
 #include "content/scenes/TownAndLevelPanels.h"
 
+#include <utility>
+#include <vector>
+
+#include "content/ui/BuildingPanelBuilder.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
+#include "game/ui/panels/MuseumBuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/panels/WorkerBuildingPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -30,6 +36,15 @@ RectTransform& Centred(GameObject& object, Vector2 position, Vector2 size) {
     return rect;
 }
 
+// A building panel: a popup over the HUD, so the money stays in sight while buying.
+template <class T>
+T& AddBuildingPanel(GameObject& canvas, const char* name, Panel::Type type, const char* title,
+                    std::vector<UpgradeType> types) {
+    T& panel = AddPanel<T>(canvas, name, type, true);
+    BuildingPanelBuilder::Build(panel, title, std::move(types));
+    return panel;
+}
+
 }  // namespace
 
 void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
@@ -53,6 +68,18 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
     labelText.raycastTarget = false;
     ui.rewardedMoneyPilePanel = &pile;
 
-    ui.shredderBuildingPanel =
-        &AddPanel<BuildingPanel>(canvas, "ShredderBuildingPanel", Panel::Type::ShredderBuilding, false);
+    using U = UpgradeType;
+    BuildingPanelBuilder::RegisterTemplates();
+    ui.upgradeBuildingPanel = &AddBuildingPanel<BuildingPanel>(
+        canvas, "UpgradeBuildingPanel", Panel::Type::UpgradeBuilding, "UPGRADES",
+        {U::PlayerMovementSpeed, U::PlayerDigSpeed, U::PlayerDigPower, U::PlayerStackCapacity});
+    ui.salesBuildingPanel =
+        &AddBuildingPanel<BuildingPanel>(canvas, "SalesBuildingPanel", Panel::Type::SalesBuilding, "SALES",
+                                         {U::SalesBuildingSellCapacity, U::SalesBuildingExchangeSpeed});
+    ui.siftingBuildingPanel = &AddBuildingPanel<BuildingPanel>(
+        canvas, "SiftingBuildingPanel", Panel::Type::SiftingBuilding, "SIFTING",
+        {U::SiftingBuildingProcessSpeed, U::SiftingBuildingCapacity, U::SiftingBuildingProcessQuality});
+    ui.shredderBuildingPanel = &AddBuildingPanel<BuildingPanel>(
+        canvas, "ShredderBuildingPanel", Panel::Type::ShredderBuilding, "SHREDDER",
+        {U::ShredderBuildingProcessSpeed, U::ShredderBuildingJunkValue, U::ShredderBuildingCapacity});
 }

@@ -61,3 +61,41 @@ Color Palette::ItemMaterial(MaterialID id) {
     }
     return Color::White();
 }
+
+Color Palette::Treasure(TreasureID id) {
+    switch (id) {
+        case TreasureID::YellowAmphora:
+            return {0.95f, 0.80f, 0.25f};
+        case TreasureID::PlagueMask:
+            return {0.92f, 0.90f, 0.82f};
+        case TreasureID::DragonSkull:
+            return {0.78f, 0.72f, 0.60f};
+        case TreasureID::HumanBust1:
+            return {0.85f, 0.85f, 0.88f};
+        case TreasureID::WarHorn:
+            return {0.70f, 0.45f, 0.20f};
+        case TreasureID::RomanHelmet:
+            return {0.85f, 0.60f, 0.25f};
+        case TreasureID::Totem:
+            return {0.55f, 0.35f, 0.20f};
+        case TreasureID::DivingHelmet:
+            return {0.72f, 0.52f, 0.28f};
+        case TreasureID::WitchHat:
+            return {0.35f, 0.20f, 0.45f};
+        case TreasureID::Crown:
+            return {1.00f, 0.84f, 0.10f};
+        case TreasureID::RomePillar:
+            return {0.90f, 0.88f, 0.80f};
+        case TreasureID::SeaShell:
+            return {0.98f, 0.75f, 0.70f};
+        case TreasureID::Shield:
+            return {0.60f, 0.62f, 0.68f};
+        case TreasureID::Sword:
+            return {0.80f, 0.82f, 0.88f};
+        case TreasureID::Ufo:
+            return {0.45f, 0.85f, 0.70f};
+        case TreasureID::None:
+            break;
+    }
+    return treasure;
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include "game/gameplay/collectables/MaterialID.h"
+#include "game/gameplay/collectables/TreasureID.h"
 #include "platform/math/Color.h"
 
 // What everything wears until there is art: one colour per kind of thing, far enough from the others
@@ -60,20 +61,40 @@ struct Palette {
     static constexpr Color window{0.70f, 0.86f, 0.95f};  // glass: truck cabs, shop windows
     static constexpr Color workerHouseWalls{0.80f, 0.62f, 0.38f};
     static constexpr Color workerHouseRoof{0.25f, 0.45f, 0.40f};
-    static constexpr Color shredderBody{0.32f, 0.55f, 0.34f};
-    static constexpr Color shredderBlades{0.75f, 0.75f, 0.78f};
-    static constexpr Color museumWalls{0.93f, 0.92f, 0.88f};  // marble
-    static constexpr Color museumRoof{0.52f, 0.58f, 0.70f};
+    static constexpr Color shredderBody{0.32f, 0.55f, 0.34f};  // the machine house
+    static constexpr Color shredderRoof{0.18f, 0.34f, 0.20f};
+    static constexpr Color shredderTank{0.36f, 0.38f, 0.36f};    // dark steel
+    static constexpr Color shredderBlades{0.75f, 0.75f, 0.78f};  // the drums in the tank
+    static constexpr Color museumWalls{0.93f, 0.92f, 0.88f};     // marble: the pillars
+    static constexpr Color museumRoof{0.52f, 0.58f, 0.70f};      // the low walls and the pillars' caps
+    static constexpr Color museumFloor{0.86f, 0.84f, 0.78f};
+    static constexpr Color museumDesk{0.55f, 0.36f, 0.20f};       // the cash desk and the planters' tubs
+    static constexpr Color exhibitionTable{0.58f, 0.14f, 0.20f};  // velvet
+    static constexpr Color planter{0.30f, 0.55f, 0.28f};
+    static constexpr Color signboard{0.16f, 0.26f, 0.55f};
+    static constexpr Color museumFence{0.78f, 0.66f, 0.35f};
+    static constexpr Color indicator{1.00f, 0.85f, 0.20f};  // the arrows that point a player somewhere
+    static constexpr Color queueFull{1.00f, 0.30f, 0.20f};  // the marks of a full queue
     static constexpr Color upgradeBuilding{0.26f, 0.62f, 0.86f};
     static constexpr Color skinShop{0.92f, 0.50f, 0.68f};
-    static constexpr Color gate{0.45f, 0.30f, 0.18f};
-    static constexpr Color gateLock{0.98f, 0.78f, 0.18f};
+    static constexpr Color gate{0.45f, 0.30f, 0.18f};  // the doors
+    static constexpr Color gateFence{0.55f, 0.42f, 0.30f};
+    static constexpr Color gateLock{0.98f, 0.78f, 0.18f};  // and the padlocks of the unlock spots
+    static constexpr Color lockShackle{0.70f, 0.70f, 0.72f};
     static constexpr Color unlockSpot{1.00f, 0.86f, 0.30f};
+    static constexpr Color unlockSilhouette{0.85f, 0.85f, 0.90f, 0.35f};  // a see-through ghost of a building
     static constexpr Color dynamiteStation{0.85f, 0.16f, 0.12f};
     static constexpr Color fillerTruck{0.85f, 0.70f, 0.20f};
+    static constexpr Color goldenShovel{1.00f, 0.76f, 0.12f};  // the dig-power boost
+    static constexpr Color powerUpPad{0.98f, 0.62f, 0.16f};    // offer pads and their rings
     // The flat marks on the floor where a character stands to be served.
     static constexpr Color playerArea{0.97f, 0.97f, 0.92f};
     static constexpr Color workerArea{0.62f, 0.86f, 0.92f};
+    // The museum's visitors: shirts by kind, one pair of trousers.
+    static constexpr Color visitorShirts[] = {
+        {0.85f, 0.30f, 0.45f}, {0.30f, 0.50f, 0.85f}, {0.55f, 0.75f, 0.30f}};
+    static constexpr Color visitorTrousers{0.28f, 0.28f, 0.34f};
+    static constexpr Color cashierShirt{0.20f, 0.45f, 0.45f};
     static constexpr Color buildingName{1.00f, 1.00f, 1.00f};
 
     // The interface.
@@ -81,6 +102,10 @@ struct Palette {
     static constexpr Color panelText{1.00f, 1.00f, 1.00f};
     static constexpr Color button{0.30f, 0.72f, 0.32f};
     static constexpr Color buttonDecline{0.82f, 0.30f, 0.26f};
+    static constexpr Color buttonPay{0.95f, 0.75f, 0.20f};    // pays with the game's money
+    static constexpr Color buttonWatch{0.30f, 0.55f, 0.90f};  // pays with an advertisement
+    static constexpr Color buttonGreyed{0.55f, 0.55f, 0.55f};
+    static constexpr Color previewBackdrop{0.22f, 0.28f, 0.42f};  // behind a power-up's preview
     static constexpr Color buttonText{1.00f, 1.00f, 1.00f};
     static constexpr Color moneyIcon{0.35f, 0.80f, 0.35f};
     static constexpr Color junkIcon{0.60f, 0.55f, 0.50f};
@@ -89,4 +114,6 @@ struct Palette {
 
     // The colour of an item material: named colours read as their names, ingots as their metal or stone.
     static Color ItemMaterial(MaterialID id);
+    // A treasure's colour (its replica's too): each reads as what it is.
+    static Color Treasure(TreasureID id);
 };

@@ -53,7 +53,7 @@ GenericPanelWithRewardedButton& BuildPanel(GameObject& visuals, Vector3 at) {
     watchRect.anchorMin = watchRect.anchorMax = Vector2(0.5f, 0.5f);
     watchRect.anchoredPosition = Vector2(0.0f, -0.3f);
     watchRect.sizeDelta = Vector2(1.6f, 0.5f);
-    watch.AddComponent<Image>().color = Color(0.25f, 0.70f, 0.30f, 1.0f);
+    watch.AddComponent<Image>().color = Palette::buttonWatch;  // pays with an advertisement
     panel.rewardedButton = watch.AddComponent<Button>();
     GameObject& watchLabel = Child("WatchLabel", watch);
     watchLabel.AddComponent<RectTransform>().Stretch();

@@ -2,17 +2,18 @@
 #include <string>
 #include <vector>
 
+#include "content/shapes/Palette.h"
 #include "platform/engine/Ref.h"
 #include "platform/math/Color.h"
 
 class GameObject;
 class SavableObject;
 
-// What the unlock spots look like until there is art.
+// What the unlock spots wear (the colour table's rows).
 struct BuildingUnlockSpotColours {
-    static constexpr Color silhouette{0.85f, 0.85f, 0.90f, 0.35f};  // a see-through ghost of the building
-    static constexpr Color padlock{0.95f, 0.75f, 0.20f};
-    static constexpr Color shackle{0.70f, 0.70f, 0.72f};
+    static constexpr Color silhouette = Palette::unlockSilhouette;  // a see-through ghost of the building
+    static constexpr Color padlock = Palette::gateLock;
+    static constexpr Color shackle = Palette::lockShackle;
 };
 
 // The town's two unlock spots, "SecondSalesBuilding" and "SecondSiftingBuilding", each selling sub ID 1

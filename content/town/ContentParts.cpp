@@ -2,8 +2,11 @@
 
 #include "content/shapes/Palette.h"
 #include "content/shapes/ShapePart.h"
+#include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/framework/util/LookToCamera.h"
+#include "game/town/buildings/BuildingUpgradeAreaController.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
+#include "game/town/buildings/PlayerInteractionAreaFillerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
@@ -36,6 +39,21 @@ PlayerInteractionArea& PlayerArea(const std::string& name, GameObject& parent, V
     area.scaleUpWhenEntered = true;
     FloorMark(ring, Vector2(size.x, size.z), Palette::playerArea);  // grows with the ring
     return area;
+}
+
+BuildingUpgradeAreaController& UpgradePad(GameObject& building, PlayerInteractionArea& pad,
+                                          Panel::Type panelType, UpgradeTarget* target) {
+    GameObject& gauge = Child("Gauge", pad.gameObject(), Vector3(0.0f, 0.02f, 0.0f));
+    auto& filler = pad.gameObject().AddComponent<PlayerInteractionAreaFillerController>();
+    filler.upgradeArea = pad;
+    filler.fillerHolder = gauge.transform();
+    filler.fillDuration = 1.0f;
+    auto& controller = building.AddComponent<BuildingUpgradeAreaController>();
+    controller.panelType = panelType;
+    controller.upgradeTarget = target;
+    controller.upgradeArea = pad;
+    controller.fillController = filler;
+    return controller;
 }
 
 Text& WorldLabel(const std::string& name, GameObject& parent, Vector3 localPosition, const std::string& text,

@@ -1,9 +1,12 @@
 #include "content/town/MuseumBuildingBuilder.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "content/shapes/BoxMesh.h"
+#include "content/shapes/CharacterLook.h"
+#include "content/shapes/Palette.h"
+#include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -49,8 +52,7 @@ const Vector3 tableSize(1.8f, 0.9f, 0.8f);
 constexpr float viewDistance = 1.3f;  // from the table's centre to where its viewer stands
 constexpr int pileCapacity = 60;
 
-const Color visitorColours[] = {{0.85f, 0.30f, 0.45f}, {0.30f, 0.50f, 0.85f}, {0.55f, 0.75f, 0.30f}};
-constexpr int visitorKinds = 3;
+constexpr int visitorKinds = static_cast<int>(std::size(Palette::visitorShirts));
 
 GameObject& Child(const char* name, GameObject& parent, Vector3 localPosition = Vector3(0.0f),
                   Quaternion localRotation = Math::identity) {
@@ -145,7 +147,7 @@ MuseumSignboardController& BuildSignboard(GameObject& building) {
 
 GameObject& Marker(const char* name, GameObject& building) {
     GameObject& marker = Child(name, building);
-    TownBlock("MarkerArrow", marker, Vector3(0.0f), Vector3(0.4f, 0.6f, 0.4f), Color(1.0f, 0.3f, 0.2f));
+    TownBlock("MarkerArrow", marker, Vector3(0.0f), Vector3(0.4f, 0.6f, 0.4f), Palette::queueFull);
     return marker;
 }
 
@@ -165,8 +167,7 @@ void BuildCashDesk(GameObject& building, MuseumBuilding& museum) {
         Child("CashDeskCameraPoint", building, Vector3(5.0f, 6.0f, -6.0f), Facing(0.0f, 32.0f)).transform();
 
     GameObject& figure = Child("Cashier", building, Vector3(5.0f, 0.0f, 1.1f), Facing(0.0f));
-    TownBlock("CashierBody", figure, Vector3(0.0f, 0.8f, 0.0f), Vector3(0.5f, 1.6f, 0.4f),
-              MuseumBuildingColours::cashier);
+    CharacterLook::Build(figure, Palette::cashierShirt, Palette::visitorTrousers);
     Animator& animator = figure.AddComponent<Animator>();
     animator.SetController(MuseumBuildingTemplates::CashierAnimator());
     Cashier& cashier = figure.AddComponent<Cashier>();
@@ -254,7 +255,8 @@ Template MuseumBuildingTemplates::ExhibitionTable() {
 }
 
 Color MuseumBuildingTemplates::VisitorColour(int index) {
-    return visitorColours[static_cast<std::size_t>(((index % visitorKinds) + visitorKinds) % visitorKinds)];
+    return Palette::visitorShirts[static_cast<std::size_t>(((index % visitorKinds) + visitorKinds) %
+                                                           visitorKinds)];
 }
 
 Template MuseumBuildingTemplates::Visitor(int index) {
@@ -269,9 +271,7 @@ Template MuseumBuildingTemplates::Visitor(int index) {
         NavMeshAgent& agent = root.AddComponent<NavMeshAgent>();
         agent.radius = 0.05f;  // visitors queue close and never push one another
         agent.avoidancePriority = 99;
-        TownBlock("VisitorBody", root, Vector3(0.0f, 0.65f, 0.0f), Vector3(0.5f, 1.3f, 0.35f), colour);
-        TownBlock("VisitorHead", root, Vector3(0.0f, 1.5f, 0.0f), Vector3(0.3f, 0.3f, 0.3f),
-                  Color(0.95f, 0.80f, 0.65f));
+        CharacterLook::Build(root, colour, Palette::visitorTrousers);
         GameObject& model = Child("Model", root);
         Animator& animator = model.AddComponent<Animator>();
         animator.SetController(VisitorAnimator());
@@ -336,11 +336,12 @@ void BuildMuseumBuilding(GameObject& town) {
     museum.buildingTutorialIndicatorPoint =
         Child("TutorialIndicatorPoint", building, Vector3(0.0f, 4.0f, 0.0f)).transform();
     museum.buildingTutorialIndicatorTemplate = Template("MuseumTutorialIndicator", [](GameObject& root) {
-        TownBlock("IndicatorArrow", root, Vector3(0.0f), Vector3(0.6f, 1.0f, 0.6f), Color(1.0f, 0.85f, 0.2f));
+        TownBlock("IndicatorArrow", root, Vector3(0.0f), Vector3(0.6f, 1.0f, 0.6f), Palette::indicator);
     });
     museum.tutorialWaitingDuration = 2.0f;
 
     BuildHall(building);
+    WorldLabel::BuildingName(building, "MUSEUM", Vector3(1.0f, 4.5f, 0.0f));
     BuildExhibition(building, exhibition);
     MuseumSignboardController& signboard = BuildSignboard(building);
     museum.museumSignboardController = signboard;

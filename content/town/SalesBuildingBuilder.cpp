@@ -9,6 +9,7 @@
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
 #include "content/shapes/WorldLabel.h"
+#include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/statemachine/StateController.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -220,6 +221,7 @@ void FillSalesBuilding(GameObject& building) {
     PlayerInteractionArea& pad = TriggerArea<PlayerInteractionArea>(
         "UpgradePad", building, Vector3(-4.0f, 0.0f, -4.0f), Vector3(2.0f, 2.0f, 2.0f));
     sales.playerInteractionAreaForUpgrade = pad;
+    ContentParts::UpgradePad(building, pad, Panel::Type::SalesBuilding, building.GetComponent<UpgradeTarget>());
     GameObject& labels = Child("PadLabels", pad.gameObject(), Vector3(0.0f, 0.05f, 0.0f));
     auto& labelHolder = labels.AddComponent<SalesBuildingUpgradeAreaUIHolderController>();
     labelHolder.upgradeText = Child("UpgradeText", labels);

@@ -1,5 +1,6 @@
 #include "content/town/ShredderBuildingBuilder.h"
 
+#include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -95,16 +96,11 @@ void BuildThrower(GameObject& building, ShredderBuilding& shredder, MoneyThrower
     shredder.moneyMaxIndicator = sign;
 }
 
-// The pad of the shredder's building panel: its area fills a gauge; the panel it opens belongs to the
-// building panels.
+// The pad of the shredder's building panel, listing the shredder's upgrades.
 void BuildPad(GameObject& building) {
     PlayerInteractionArea& pad = ContentParts::PlayerArea("UpgradePad", building, Vector3(-3.5f, 0.0f, 2.5f),
                                                           Vector3(2.0f, 2.0f, 2.0f));
-    GameObject& gauge = Child("Gauge", pad.gameObject(), Vector3(0.0f, 0.02f, 0.0f));
-    auto& filler = pad.gameObject().AddComponent<PlayerInteractionAreaFillerController>();
-    filler.upgradeArea = pad;
-    filler.fillerHolder = gauge.transform();
-    filler.fillDuration = 1.0f;
+    ContentParts::UpgradePad(building, pad, Panel::Type::ShredderBuilding, building.GetComponent<UpgradeTarget>());
 }
 
 }  // namespace
@@ -135,4 +131,5 @@ void BuildShredderBuilding(GameObject& town) {
     // Back beyond the camera of a player at the drop area, so it never hides the tank.
     TownHouse("ShredderHouse", "ShredderRoof", building, -2.0f, 2.0f, -6.5f, -10.0f, 3.5f,
               ShredderBuildingColours::walls, ShredderBuildingColours::roof);
+    WorldLabel::BuildingName(building, "SHREDDER", Vector3(0.0f, 5.7f, -8.25f));
 }

@@ -3,10 +3,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "content/powerups/PowerUpContent.h"
 #include "content/shapes/Palette.h"
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
 #include "content/shapes/WorldLabel.h"
+#include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
 
 #include "game/framework/upgrades/UpgradeTarget.h"
@@ -194,10 +196,15 @@ void FillSiftingBuilding(GameObject& building) {
         "TankWorkerArea", building, Vector3(-2.5f, 0.0f, 0.0f), Vector3(1.6f, 2.0f, 2.2f));
     BuildOutput(building, sifting);
     BuildHouse(building);
+    PlayerInteractionArea& upgradePad = ContentParts::PlayerArea("UpgradePad", building, Vector3(-3.5f, 0.0f, 3.5f),
+                                                                 Vector3(2.0f, 2.0f, 2.0f));
+    ContentParts::UpgradePad(building, upgradePad, Panel::Type::SiftingBuilding,
+                             building.GetComponent<UpgradeTarget>());
 
     // The pad of the processing-speed power-up offer; hidden until the tank is crowded.
     GameObject& pad = Child("ProcessingSpeedPowerUpPad", building, Vector3(0.0f, 0.0f, -2.8f));
     pad.SetActive(false);
+    PowerUpContent::OfferPad(pad, PowerUpID::SiftingBuildingProcessingSpeed, SpecialOfferType::SiftingProcessingSpeed);
     SiftingBuildingPowerUpChecker& checker = building.AddComponent<SiftingBuildingPowerUpChecker>();
     checker.durationForActivation = 30.0f;
     checker.durationForDeactivation = 15.0f;

@@ -11,6 +11,7 @@
 #include "content/town/ShredderBuildingBuilder.h"
 #include "content/town/SiftingBuildingBuilder.h"
 #include "content/town/TownBlock.h"
+#include "content/town/UpgradeBuildingBuilder.h"
 #include "content/town/WorkerBuildingBuilder.h"
 #include "game/framework/save/SaveStateController.h"
 #include "game/town/TownController.h"
@@ -74,6 +75,7 @@ void TownTemplates::BuildTown(GameObject& root, bool withWorker) {
     BuildSiftingBuilding(root);
     BuildShredderBuilding(root);
     BuildMuseumBuilding(root);
+    UpgradeBuildingBuilder::Build(root);
     scope.prePlacedSavableObjects = BuildBuildingUnlockSpots(root);
 
     if (withWorker) BuildWorkerBuilding(root);

@@ -4,6 +4,7 @@
 #include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
+#include "content/town/WorkerTemplates.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/buildings/PlayerInteractionAreaFillerController.h"
@@ -38,6 +39,8 @@ void BuildWorkerBuilding(GameObject& town) {
     building.AddComponent<WorkerBuildingSaveController>();
     WorkerBuilding& workers = building.AddComponent<WorkerBuilding>();
     workers.buildingID = BuildingID::Worker;
+    workers.workerTemplate = WorkerTemplates::Worker();
+    workers.rewardedWorkerTemplate = WorkerTemplates::RewardedWorker();
     workers.buildingCameraPoint = Child("CameraPoint", building, Vector3(0.0f, 9.0f, -4.0f)).transform();
     workers.buildingCameraPointForTutorial =
         Child("TutorialCameraPoint", building, Vector3(0.0f, 11.0f, -6.0f)).transform();

@@ -1,8 +1,10 @@
 #include "content/treasures/TreasureTemplates.h"
 
+#include <cmath>
 #include <string>
 
-#include "content/shapes/BoxMesh.h"
+#include "content/shapes/Palette.h"
+#include "content/shapes/ShapeBuilder.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/gameplay/collectables/Treasure.h"
 #include "game/gameplay/collectables/UndergroundObject2.h"
@@ -25,20 +27,106 @@
 namespace {
 
 constexpr float replicaScale = 0.6f;
-constexpr Color freeColour{0.25f, 0.70f, 0.35f};
-constexpr Color payColour{0.95f, 0.75f, 0.20f};
-constexpr Color greyedColour{0.55f, 0.55f, 0.55f};
-constexpr Color watchColour{0.30f, 0.55f, 0.90f};
+constexpr Color freeColour = Palette::button;
+constexpr Color payColour = Palette::buttonPay;
+constexpr Color greyedColour = Palette::buttonGreyed;
+constexpr Color watchColour = Palette::buttonWatch;
 
 std::string Name(TreasureID id) {
     return std::string(NameOf(id).value_or("Treasure"));
 }
 
-// The model on object itself: on the treasure it is also what its box collider covers, so the window
-// draws the one shape.
+// A treasure's shape, inside its model size centred on the origin, s times as large. Unpainted: it
+// shows its material's colour.
+ShapeBuilder TreasureShape(TreasureID id, float s) {
+    const auto at = [s](float x, float y, float z) { return Vector3(x, y, z) * s; };
+    ShapeBuilder look;
+    switch (id) {
+        case TreasureID::YellowAmphora:
+            look.Cone(at(0, -0.35f, 0), 0.08f * s, 0.17f * s, 0.3f * s)
+                .Cone(at(0, -0.05f, 0), 0.17f * s, 0.06f * s, 0.3f * s)
+                .Cylinder(at(0, 0.25f, 0), 0.06f * s, 0.1f * s)
+                .Box(at(0.12f, 0.2f, 0), at(0.04f, 0.18f, 0.04f));
+            break;
+        case TreasureID::Totem:
+            look.Box(at(0, -0.2f, 0), at(0.28f, 0.3f, 0.28f))
+                .Box(at(0, 0.1f, 0), at(0.32f, 0.3f, 0.32f))
+                .Box(at(0, 0.3f, 0), at(0.35f, 0.1f, 0.2f));
+            break;
+        case TreasureID::RomePillar:
+            look.Box(at(0, -0.32f, 0), at(0.35f, 0.06f, 0.35f))
+                .Cylinder(at(0, -0.29f, 0), 0.12f * s, 0.58f * s)
+                .Box(at(0, 0.32f, 0), at(0.35f, 0.06f, 0.35f));
+            break;
+        case TreasureID::Sword:
+            look.Box(at(0, 0.1f, 0), at(0.06f, 0.6f, 0.02f))
+                .Box(at(0, -0.2f, 0), at(0.15f, 0.04f, 0.06f))
+                .Cylinder(at(0, -0.4f, 0), 0.025f * s, 0.18f * s, Vector3(0.0f), 8);
+            break;
+        case TreasureID::Shield:
+            look.Cylinder(at(0, 0, -0.05f), 0.25f * s, 0.1f * s, Vector3(90.0f, 0.0f, 0.0f))
+                .Sphere(at(0, 0, 0.04f), 0.07f * s);
+            break;
+        case TreasureID::SeaShell:
+            look.TaperedBox(at(0, -0.25f, 0), Vector2(0.12f, 0.08f) * s, Vector2(0.6f, 0.14f) * s, 0.5f * s);
+            break;
+        case TreasureID::PlagueMask:
+            look.Sphere(at(0, 0.02f, -0.05f), 0.17f * s)
+                .Cone(at(0, -0.02f, 0.08f), 0.09f * s, 0.0f, 0.14f * s, Vector3(60.0f, 0.0f, 0.0f));
+            break;
+        case TreasureID::DragonSkull:
+            look.Box(at(0, -0.05f, 0), at(0.3f, 0.25f, 0.35f))
+                .Cone(at(-0.1f, 0.07f, -0.05f), 0.05f * s, 0.0f, 0.14f * s, Vector3(-30.0f, 0.0f, 0.0f))
+                .Cone(at(0.1f, 0.07f, -0.05f), 0.05f * s, 0.0f, 0.14f * s, Vector3(-30.0f, 0.0f, 0.0f));
+            break;
+        case TreasureID::HumanBust1:
+            look.TaperedBox(at(0, -0.225f, 0), Vector2(0.45f, 0.25f) * s, Vector2(0.3f, 0.18f) * s, 0.2f * s)
+                .Sphere(at(0, 0.08f, 0), 0.13f * s);
+            break;
+        case TreasureID::WarHorn:
+            look.Cone(at(-0.2f, 0, 0), 0.03f * s, 0.14f * s, 0.4f * s, Vector3(0.0f, 0.0f, 75.0f));
+            break;
+        case TreasureID::RomanHelmet:
+            look.Cylinder(at(0, -0.2f, 0), 0.2f * s, 0.15f * s)
+                .Sphere(at(0, -0.05f, 0), 0.2f * s)
+                .Box(at(0, 0.12f, 0), at(0.05f, 0.14f, 0.35f));
+            break;
+        case TreasureID::DivingHelmet:
+            look.Cylinder(at(0, -0.225f, 0), 0.2f * s, 0.06f * s)
+                .Sphere(at(0, -0.0f, 0), 0.2f * s)
+                .Cylinder(at(0, 0, 0.12f), 0.09f * s, 0.1f * s, Vector3(90.0f, 0.0f, 0.0f));
+            break;
+        case TreasureID::WitchHat:
+            look.Cylinder(at(0, -0.225f, 0), 0.24f * s, 0.03f * s)
+                .Cone(at(0, -0.2f, 0), 0.13f * s, 0.0f, 0.42f * s);
+            break;
+        case TreasureID::Crown:
+            look.Cylinder(at(0, -0.2f, 0), 0.2f * s, 0.18f * s);
+            for (int i = 0; i < 5; ++i) {
+                const float turn = glm::radians(72.0f * static_cast<float>(i));
+                look.Cone(at(0.17f * std::sin(turn), -0.02f, 0.17f * std::cos(turn)), 0.05f * s, 0.0f,
+                          0.16f * s, Vector3(0.0f), 6);
+            }
+            break;
+        case TreasureID::Ufo:
+            look.Cone(at(0, -0.12f, 0), 0.1f * s, 0.24f * s, 0.08f * s)
+                .Cone(at(0, -0.04f, 0), 0.24f * s, 0.1f * s, 0.06f * s)
+                .Sphere(at(0, 0.04f, 0), 0.1f * s);
+            break;
+        case TreasureID::None:
+            break;
+    }
+    if (look.empty()) look.Box(Vector3(0.0f), TreasureTemplates::ModelSize(id) * s);
+    return look;
+}
+
+// The model on object itself: on the treasure its box collider covers it, and the window draws the shape
+// instead of the box.
 void AddModel(GameObject& object, TreasureID id, float scale) {
     const std::string name = Name(id);
-    object.AddComponent<MeshFilter>().SetSharedMesh(BoxMesh(name, TreasureTemplates::ModelSize(id) * scale));
+    object.AddComponent<MeshFilter>().SetSharedMesh(
+        ShapeBuilder::Shared("Treasure" + name + (scale == 1.0f ? "" : "Replica"),
+                             [id, scale] { return TreasureShape(id, scale); }));
     object.AddComponent<MeshRenderer>(Material{"MatTreasure" + name, {}, TreasureTemplates::Colour(id)});
 }
 
@@ -100,41 +188,7 @@ int TreasureTemplates::SendPrice(TreasureID id) {
 }
 
 Color TreasureTemplates::Colour(TreasureID id) {
-    switch (id) {
-        case TreasureID::YellowAmphora:
-            return {0.95f, 0.80f, 0.25f};
-        case TreasureID::PlagueMask:
-            return {0.92f, 0.90f, 0.82f};
-        case TreasureID::DragonSkull:
-            return {0.78f, 0.72f, 0.60f};
-        case TreasureID::HumanBust1:
-            return {0.85f, 0.85f, 0.88f};
-        case TreasureID::WarHorn:
-            return {0.70f, 0.45f, 0.20f};
-        case TreasureID::RomanHelmet:
-            return {0.85f, 0.60f, 0.25f};
-        case TreasureID::Totem:
-            return {0.55f, 0.35f, 0.20f};
-        case TreasureID::DivingHelmet:
-            return {0.72f, 0.52f, 0.28f};
-        case TreasureID::WitchHat:
-            return {0.35f, 0.20f, 0.45f};
-        case TreasureID::Crown:
-            return {1.00f, 0.84f, 0.10f};
-        case TreasureID::RomePillar:
-            return {0.90f, 0.88f, 0.80f};
-        case TreasureID::SeaShell:
-            return {0.98f, 0.75f, 0.70f};
-        case TreasureID::Shield:
-            return {0.60f, 0.62f, 0.68f};
-        case TreasureID::Sword:
-            return {0.80f, 0.82f, 0.88f};
-        case TreasureID::Ufo:
-            return {0.45f, 0.85f, 0.70f};
-        case TreasureID::None:
-            break;
-    }
-    return {0.9f, 0.8f, 0.3f};
+    return Palette::Treasure(id);
 }
 
 Vector3 TreasureTemplates::ModelSize(TreasureID id) {

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "content/powerups/PowerUpContent.h"
 #include "content/shapes/UiLook.h"
 #include "game/ui/hud/CurrencyAmountHolder.h"
 #include "game/ui/hud/GamePanel.h"
+#include "game/ui/hud/PowerUpsHolderSubPanel.h"
 #include "game/ui/widgets/ScaleUpDownAnimation.h"
 #include "game/ui/widgets/TweenController.h"
 #include "game/ui/widgets/WarningText.h"
@@ -139,6 +141,9 @@ void GameHudBuilder::Build(GamePanel& panel) {
     GameObject& powerUps = GameObject::Create("PowerUpsHolderPanel", panel.transform());
     Place(powerUps, {1.0f, 1.0f}, {1.0f, 1.0f}, {-24.0f, -120.0f}, {240.0f, 400.0f});
     panel.powerUpsHolderPanel = powerUps;
+    PowerUpsHolderSubPanel& timers = powerUps.AddComponent<PowerUpsHolderSubPanel>();
+    timers.powerUpInfoHolderTemplate = PowerUpContent::TimerRowTemplate();
+    timers.rowSpacing = 84.0f;
 
     panel.generalPurposeWarningText =
         AddWarning(panel, "GeneralPurposeWarning", {0.0f, 120.0f}, 40.0f, warningRed);

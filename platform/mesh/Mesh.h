@@ -45,6 +45,9 @@ public:
     const std::vector<Vector3>& normals() const { return normalList; }
     // Must hold one normal per vertex (or none); anything else is refused and logged.
     void SetNormals(std::vector<Vector3> normals);
+    // Normals for editing in place (a job that computes them itself); empty until they are set or
+    // recalculated.
+    std::span<Vector3> EditNormals() { return normalList; }
     // Each vertex gets the area-weighted mean of the faces around it; a vertex in no triangle gets zero.
     void RecalculateNormals();
 

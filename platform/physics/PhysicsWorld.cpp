@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <BulletCollision/CollisionShapes/btScaledBvhTriangleMeshShape.h>
@@ -41,8 +42,16 @@ constexpr int kColliderTag = 1;
 constexpr int kBodyTag = 2;
 constexpr float kContactOffset = 0.01f;  // solid shapes this close count as touching
 constexpr float kFriction = 0.6f;
-constexpr float kLinearSleep = 0.15f;  // metres per second under which a body may fall asleep
-constexpr float kAngularSleep = 0.2f;  // radians per second
+// Sleep: a body that stays this close to where it came to rest for kSleepSeconds, never moving faster
+// meanwhile, sleeps. Measured on where the body is rather than on its speed in one step: a box resting on
+// the ground's triangles rocks at up to about 0.7 rad/s for single steps without going anywhere, which
+// kept a speed test (and with it every item touching it) awake for good.
+constexpr float kSleepDrift = 0.02f;     // metres from the resting pose
+constexpr float kSleepTurn = 0.07f;      // radians (4 degrees) from the resting pose
+constexpr float kSleepSpeed = 0.5f;      // metres per second in any one step
+constexpr float kSleepSpin = 2.0f;       // radians per second in any one step
+constexpr float kSleepSeconds = 1.0f;    // time at rest before it sleeps
+constexpr float kNoSpeedTest = 1.0e6f;   // Bullet's own per-step speed test, switched off
 constexpr int kMaxContactsPerPair = 16;
 constexpr float kWakeMargin = 0.05f;
 
@@ -85,7 +94,8 @@ std::string Quoted(const std::string& name) {
 struct BodyProxy;
 
 // The BVH of a mesh collider over its own copy of the mesh's vertices, so the mesh may change freely
-// between steps and the collider refits the part that moved.
+// between steps and the collider refits the part that moved. Colliders of one unchanged mesh share one
+// (a level's grounds built from the same mesh); the first change gives a collider a copy of its own.
 struct MeshShape {
     std::shared_ptr<Mesh> mesh;
     std::uint64_t revision = 0;
@@ -93,6 +103,7 @@ struct MeshShape {
     std::vector<Vector3> vertices;
     std::vector<std::uint32_t> indices;
     btTriangleIndexVertexArray array;
+    std::unique_ptr<btOptimizedBvh> copiedTree;  // a copy's tree; a built shape owns its own
     std::unique_ptr<btBvhTriangleMeshShape> bvh;
     btVector3 quantizeMin, quantizeMax;  // vertices must stay inside for a refit in place
     // Nodes above Bullet's subtrees, children after parents. A partial refit updates only the subtrees,
@@ -105,7 +116,7 @@ struct ColliderProxy {
     std::uint64_t serial = 0;           // registration number: a collider turned off and on gets a new one
     btCollisionShape* shape = nullptr;  // what Bullet uses: scale applied
     std::unique_ptr<btCollisionShape> ownedShape;  // a primitive, a scaled mesh wrapper, or empty
-    std::unique_ptr<MeshShape> mesh;
+    std::shared_ptr<MeshShape> mesh;
     std::unique_ptr<btCollisionObject> object;  // its own object: without a body, or as a trigger
     BodyProxy* body = nullptr;
     Vector3 builtScale{1.0f};
@@ -134,6 +145,9 @@ struct BodyProxy {
     bool dirty = true;  // shape or kinematic flag changed: rebuilt before Bullet is used
     bool kinematicInBullet = false;
     float dampingStep = -1.0f;  // the fixed step the damping was worked out for
+    btTransform restPose = btTransform::getIdentity();  // where its present rest began
+    float restSeconds = 0.0f;                           // how long it stayed there
+    float sleepClock = 0.0f;                            // the deactivation time last handed to Bullet
 };
 
 // A contact point of a collider pair, on its way from Bullet's manifolds into ContactPairs.
@@ -176,6 +190,8 @@ struct PhysicsWorld::Impl {
     std::vector<std::unique_ptr<ColliderProxy>> colliders;
     std::vector<std::unique_ptr<BodyProxy>> bodies;
     std::vector<ColliderProxy*> meshColliders;
+    // Built trees by the mesh they were built from, shared while that mesh stays as it was.
+    std::unordered_map<const Mesh*, std::weak_ptr<MeshShape>> sharedTrees;
     std::vector<ColliderProxy*> dirtyColliders;
     std::vector<BodyProxy*> dirtyBodies;
 
@@ -221,9 +237,13 @@ struct PhysicsWorld::Impl {
     void ApplySettings(BodyProxy& body);
     void TakeOutOfWorld(BodyProxy& body);
     void Flush();
+    void UpdateSleep(float deltaTime);
 
     // Meshes
     void BuildMesh(ColliderProxy& proxy);
+    std::shared_ptr<MeshShape> SharedTree(const Mesh& source);
+    static std::shared_ptr<MeshShape> CopyOnto(const MeshShape& built, const std::shared_ptr<Mesh>& source);
+    static void RefitTree(MeshShape& shape, Vector3 low, Vector3 high);
     void RefitMeshes();
     void Refit(ColliderProxy& proxy);
 
@@ -674,7 +694,7 @@ void PhysicsWorld::Impl::ApplySettings(BodyProxy& proxy) {
         btVector3(HasConstraint(constraints, RigidbodyConstraints::FreezeRotationX) ? 0.0f : 1.0f,
                   HasConstraint(constraints, RigidbodyConstraints::FreezeRotationY) ? 0.0f : 1.0f,
                   HasConstraint(constraints, RigidbodyConstraints::FreezeRotationZ) ? 0.0f : 1.0f));
-    body.setSleepingThresholds(kLinearSleep, kAngularSleep);
+    body.setSleepingThresholds(kNoSpeedTest, kNoSpeedTest);
     body.setFriction(kFriction);
 }
 
@@ -938,29 +958,97 @@ void PhysicsWorld::WakeUp(Rigidbody& rigidbody) {
 
 // [SECTION] Mesh shapes
 
+namespace {
+
+// Points Bullet's mesh interface at the shape's own vertex and index copies.
+void AddIndexedMesh(MeshShape& shape) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(shape.indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(shape.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
+    part.m_numVertices = static_cast<int>(shape.vertices.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(shape.vertices.data());
+    part.m_vertexStride = sizeof(Vector3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    shape.array.addIndexedMesh(part, PHY_INTEGER);
+}
+
+}  // namespace
+
+// The live tree built from this mesh as it stands now, or null.
+std::shared_ptr<MeshShape> PhysicsWorld::Impl::SharedTree(const Mesh& source) {
+    const auto it = sharedTrees.find(&source);
+    if (it == sharedTrees.end()) return nullptr;
+    std::shared_ptr<MeshShape> shape = it->second.lock();
+    if (!shape || shape->mesh.get() != &source) {
+        sharedTrees.erase(it);
+        return nullptr;
+    }
+    if (shape->revision != source.revision() || shape->topology != source.topologyRevision()) return nullptr;
+    return shape;
+}
+
+// A shape of its own for source, whose triangles are built's: built's tree copied, then refitted over
+// the vertices source moved. Null when a vertex left the room the tree was built with.
+std::shared_ptr<MeshShape> PhysicsWorld::Impl::CopyOnto(const MeshShape& built,
+                                                        const std::shared_ptr<Mesh>& source) {
+    const std::vector<Vector3>& now = source->vertices();
+    const Vector3 roomMin = FromBt(built.quantizeMin), roomMax = FromBt(built.quantizeMax);
+    Vector3 low(Math::Infinity), high(-Math::Infinity);
+    for (std::size_t i = 0, count = now.size(); i < count; ++i) {
+        if (now[i] == built.vertices[i]) continue;
+        if (glm::any(glm::lessThan(now[i], roomMin)) || glm::any(glm::greaterThan(now[i], roomMax)))
+            return nullptr;
+        low = glm::min(low, glm::min(now[i], built.vertices[i]));
+        high = glm::max(high, glm::max(now[i], built.vertices[i]));
+    }
+    auto shape = std::make_shared<MeshShape>();
+    shape->mesh = source;
+    shape->revision = source->revision();
+    shape->topology = source->topologyRevision();
+    shape->vertices = now;
+    shape->indices = built.indices;
+    AddIndexedMesh(*shape);
+    shape->quantizeMin = built.quantizeMin;
+    shape->quantizeMax = built.quantizeMax;
+    shape->copiedTree = std::make_unique<btOptimizedBvh>(*built.bvh->getOptimizedBvh());
+    shape->bvh = std::make_unique<btBvhTriangleMeshShape>(&shape->array, true, shape->quantizeMin,
+                                                          shape->quantizeMax, false);
+    shape->bvh->setOptimizedBvh(shape->copiedTree.get());
+    shape->topNodes = built.topNodes;
+    if (low.x <= high.x) RefitTree(*shape, low, high);
+    return shape;
+}
+
 // Builds the BVH from scratch. A mesh marked dynamic gets room around it to deform within and still
-// be refitted in place.
+// be refitted in place. A tree already built from the same mesh as it stands is shared instead, and a
+// new mesh with the triangles of the collider's last one starts from a copy of that tree.
 void PhysicsWorld::Impl::BuildMesh(ColliderProxy& proxy) {
     const auto& source = static_cast<const MeshCollider&>(*proxy.collider).sharedMesh();
+    const std::shared_ptr<MeshShape> previous = std::move(proxy.mesh);
     proxy.mesh.reset();
     if (!source || source->triangleCount() == 0) return;
-    auto shape = std::make_unique<MeshShape>();
+    if (std::shared_ptr<MeshShape> shared = SharedTree(*source)) {
+        proxy.mesh = std::move(shared);
+        return;
+    }
+    if (previous && previous->bvh && previous->vertices.size() == source->vertexCount() &&
+        previous->indices == source->triangles()) {
+        if (std::shared_ptr<MeshShape> copy = CopyOnto(*previous, source)) {
+            proxy.mesh = std::move(copy);
+            sharedTrees[source.get()] = proxy.mesh;
+            return;
+        }
+    }
+    auto shape = std::make_shared<MeshShape>();
     shape->mesh = source;
     shape->revision = source->revision();
     shape->topology = source->topologyRevision();
     shape->vertices = source->vertices();
     shape->indices = source->triangles();
-
-    btIndexedMesh part;
-    part.m_numTriangles = static_cast<int>(shape->indices.size() / 3);
-    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(shape->indices.data());
-    part.m_triangleIndexStride = 3 * sizeof(std::uint32_t);
-    part.m_numVertices = static_cast<int>(shape->vertices.size());
-    part.m_vertexBase = reinterpret_cast<const unsigned char*>(shape->vertices.data());
-    part.m_vertexStride = sizeof(Vector3);
-    part.m_indexType = PHY_INTEGER;
-    part.m_vertexType = PHY_FLOAT;
-    shape->array.addIndexedMesh(part, PHY_INTEGER);
+    AddIndexedMesh(*shape);
+    const int triangleCount = static_cast<int>(shape->indices.size() / 3);
 
     const Bounds bounds = source->bounds();
     const Vector3 room =
@@ -971,7 +1059,7 @@ void PhysicsWorld::Impl::BuildMesh(ColliderProxy& proxy) {
                                                           shape->quantizeMax, true);
 
     btOptimizedBvh& tree = *shape->bvh->getOptimizedBvh();
-    const int usedNodes = 2 * part.m_numTriangles - 1;
+    const int usedNodes = 2 * triangleCount - 1;
     std::vector<char> inSubtree(static_cast<std::size_t>(usedNodes), 0);
     const auto& subtrees = tree.getSubtreeInfoArray();
     for (int i = 0; i < subtrees.size(); ++i) {
@@ -985,7 +1073,28 @@ void PhysicsWorld::Impl::BuildMesh(ColliderProxy& proxy) {
             shape->topNodes.push_back(node);
     }
     proxy.mesh = std::move(shape);
+    sharedTrees[source.get()] = proxy.mesh;
     ++meshBuilds;
+}
+
+// Refits the tree over a region of moved vertices (in the mesh's space), then the nodes above Bullet's
+// subtrees, which its partial refit leaves alone.
+void PhysicsWorld::Impl::RefitTree(MeshShape& shape, Vector3 low, Vector3 high) {
+    const btVector3 margin(1e-4f, 1e-4f, 1e-4f);
+    shape.bvh->partialRefitTree(ToBt(low) - margin, ToBt(high) + margin);
+    auto& nodes = shape.bvh->getOptimizedBvh()->getQuantizedNodeArray();
+    for (int index : shape.topNodes) {
+        btQuantizedBvhNode& node = nodes[index];
+        const btQuantizedBvhNode& left = nodes[index + 1];
+        const btQuantizedBvhNode& right =
+            left.isLeafNode() ? nodes[index + 2] : nodes[index + 1 + left.getEscapeIndex()];
+        for (int axis = 0; axis < 3; ++axis) {
+            node.m_quantizedAabbMin[axis] =
+                std::min(left.m_quantizedAabbMin[axis], right.m_quantizedAabbMin[axis]);
+            node.m_quantizedAabbMax[axis] =
+                std::max(left.m_quantizedAabbMax[axis], right.m_quantizedAabbMax[axis]);
+        }
+    }
 }
 
 void PhysicsWorld::Impl::RefitMeshes() {
@@ -1001,7 +1110,12 @@ void PhysicsWorld::Impl::RefitMeshes() {
             MarkDirty(*proxy);
             continue;
         }
-        if (source->revision() != shape->revision) Refit(*proxy);
+        if (source->revision() == shape->revision) continue;
+        if (proxy->mesh.use_count() > 1) {
+            MarkDirty(*proxy);  // shared: the collider takes a refitted copy of its own
+            continue;
+        }
+        Refit(*proxy);
     }
     Flush();
 }
@@ -1020,6 +1134,7 @@ void PhysicsWorld::Impl::Refit(ColliderProxy& proxy) {
         Vector3& kept = shape.vertices[i];
         if (now == kept) continue;
         if (glm::any(glm::lessThan(now, roomMin)) || glm::any(glm::greaterThan(now, roomMax))) {
+            sharedTrees.erase(shape.mesh.get());  // half copied: nobody may take this tree as current
             MarkDirty(proxy);
             return;
         }
@@ -1029,21 +1144,7 @@ void PhysicsWorld::Impl::Refit(ColliderProxy& proxy) {
         changed = true;
     }
     if (!changed) return;
-    const btVector3 margin(1e-4f, 1e-4f, 1e-4f);
-    shape.bvh->partialRefitTree(ToBt(low) - margin, ToBt(high) + margin);
-    auto& nodes = shape.bvh->getOptimizedBvh()->getQuantizedNodeArray();
-    for (int index : shape.topNodes) {
-        btQuantizedBvhNode& node = nodes[index];
-        const btQuantizedBvhNode& left = nodes[index + 1];
-        const btQuantizedBvhNode& right =
-            left.isLeafNode() ? nodes[index + 2] : nodes[index + 1 + left.getEscapeIndex()];
-        for (int axis = 0; axis < 3; ++axis) {
-            node.m_quantizedAabbMin[axis] =
-                std::min(left.m_quantizedAabbMin[axis], right.m_quantizedAabbMin[axis]);
-            node.m_quantizedAabbMax[axis] =
-                std::max(left.m_quantizedAabbMax[axis], right.m_quantizedAabbMax[axis]);
-        }
-    }
+    RefitTree(shape, low, high);
 
     if (proxy.body) {
         MarkDirty(*proxy.body);  // the compound keeps its children's boxes: rebuild it
@@ -1184,6 +1285,41 @@ void PhysicsWorld::Impl::PushPoses(bool forStep, float deltaTime) {
     Flush();
 }
 
+// Bullet puts an island of touching bodies to sleep once each of them has wanted to for its deactivation
+// time; that time is ours: the seconds a body stayed at rest, or past Bullet's limit once it rested long
+// enough. Anything that woke a body (a force, a teleport, WakeUp, a touch) set Bullet's time back, and its
+// rest starts again.
+void PhysicsWorld::Impl::UpdateSleep(float deltaTime) {
+    for (auto& owned : bodies) {
+        BodyProxy& proxy = *owned;
+        if (!proxy.inWorld || proxy.kinematicInBullet) continue;
+        btRigidBody& body = *proxy.body;
+        const btTransform& pose = body.getWorldTransform();
+        const int state = body.getActivationState();
+        if (state == ISLAND_SLEEPING || state == DISABLE_DEACTIVATION) {
+            proxy.restPose = pose;
+            proxy.restSeconds = proxy.sleepClock = 0.0f;
+            continue;
+        }
+        const bool woken = body.getDeactivationTime() < proxy.sleepClock;
+        const bool still =
+            !woken && body.getLinearVelocity().length2() < kSleepSpeed * kSleepSpeed &&
+            body.getAngularVelocity().length2() < kSleepSpin * kSleepSpin &&
+            (pose.getOrigin() - proxy.restPose.getOrigin()).length2() < kSleepDrift * kSleepDrift &&
+            pose.getRotation().angleShortestPath(proxy.restPose.getRotation()) < kSleepTurn;
+        if (still) {
+            proxy.restSeconds += deltaTime;
+        } else {
+            proxy.restPose = pose;
+            proxy.restSeconds = 0.0f;
+        }
+        const bool rested = proxy.restSeconds >= kSleepSeconds;
+        proxy.sleepClock = rested ? gDeactivationTime + deltaTime : proxy.restSeconds;
+        body.setDeactivationTime(proxy.sleepClock);
+        if (!rested && state == WANTS_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+    }
+}
+
 // The step's results go to the transforms; what they read back is remembered, so rounding in the
 // hierarchy is not mistaken for a move by game code at the next push.
 void PhysicsWorld::Impl::PullPoses() {
@@ -1217,6 +1353,7 @@ void PhysicsWorld::Step(float deltaTime) {
     impl->locked = true;
     impl->world->stepSimulation(deltaTime, 0, deltaTime);
     impl->locked = false;
+    impl->UpdateSleep(deltaTime);
     impl->PullPoses();
     for (auto& proxy : impl->colliders) proxy->stepped = true;
     impl->GatherTouches();

@@ -68,6 +68,12 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
 }
+
+// The first column of the first row a statement gives, as text (a pragma's answer).
+std::string QueryText(sqlite3* db, const char* sql) {
+    Statement statement(db, sql);
+    return statement.Step() ? ColumnText(statement.get(), 0) : std::string();
+}
 }  // namespace
 
 KeyValueStore* KeyValueStore::Current() {
@@ -93,9 +99,12 @@ std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path, Open
         sqlite3* db = store->db;
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         if (!readOnly) {
-            // A rollback journal keeps the store one file at rest; FULL syncs the journal before the file
-            // is touched, so a power cut cannot leave half a transaction.
-            Exec(db, "PRAGMA journal_mode=DELETE");
+            // The write-ahead log: a save appends its pages to the log once and syncs it once (FULL syncs
+            // every commit, so a power cut keeps every save that returned), where a rollback journal copied
+            // the old pages, wrote the file and synced four times. A file of the rollback-journal form
+            // converts here, on its first open for writing; the mode stays in the file.
+            if (QueryText(db, "PRAGMA journal_mode=WAL") != "wal")
+                Log::Warning("KeyValueStore: \"" + path + "\" cannot keep a write-ahead log here");
             Exec(db, "PRAGMA synchronous=FULL");
             Exec(db,
                  "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "

@@ -21,6 +21,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RenderImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
@@ -116,6 +117,7 @@ bool ElementRect(const GameObject& object, const Canvas& root, Rect& rect, float
 // What every element of one frame is laid out against.
 struct ElementContext {
     const Canvas* root = nullptr;
+    std::vector<DrawList::View>* views = nullptr;
     const Button* pressedButton = nullptr;
     bool hasCamera = false;
     Vector3 cameraRight{1.0f, 0.0f, 0.0f};
@@ -168,6 +170,24 @@ void AddElements(const GameObject& object, const ElementContext& context,
         if (!buttonLooked) {
             button = OwningButton(object, root);
             buttonLooked = true;
+        }
+        if (const auto* render = dynamic_cast<const RenderImage*>(graphic)) {
+            const Camera* camera = render->sourceCamera.Get();
+            if (!camera || !camera->isActiveAndEnabled() || root.renderMode == Canvas::RenderMode::WorldSpace)
+                continue;
+            DrawList::View view;
+            float unused = 1.0f;
+            if (!ElementRect(object, root, view.screenRect, unused) || view.screenRect.width <= 0.0f ||
+                view.screenRect.height <= 0.0f)
+                continue;
+            view.view = camera->worldToCameraMatrix();
+            view.projection = camera->ProjectionMatrix(view.screenRect.width / view.screenRect.height);
+            view.cameraPosition = camera->transform().position();
+            view.farClipPlane = camera->farClipPlane;
+            view.clearColor = camera->backgroundColor;
+            view.name = object.name;
+            context.views->push_back(std::move(view));
+            continue;
         }
         DrawList::Element element;
         element.name = object.name;
@@ -301,6 +321,7 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
 
     std::vector<Element> overlay;
     ElementContext context;
+    context.views = &list.views;
     context.pressedButton = PressedButton();
     if (const Camera* camera = Camera::main()) {
         context.hasCamera = true;
@@ -314,5 +335,12 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
     }
     list.elements.insert(list.elements.end(), std::make_move_iterator(overlay.begin()),
                          std::make_move_iterator(overlay.end()));
+    // A view's stage lies far from the world: what stands within its camera's reach is its own.
+    for (View& view : list.views) {
+        for (const Solid& solid : list.solids) {
+            if (glm::length(Vector3(solid.model[3]) - view.cameraPosition) <= view.farClipPlane)
+                view.solids.push_back(solid);
+        }
+    }
     return list;
 }

@@ -55,6 +55,19 @@ struct DrawList {
         bool greyed = false;   // on or under a button that is not interactable: drawn grey
     };
 
+    // A RenderImage's camera: its view of the solids within its far plane, drawn into screenRect over
+    // its clear colour, after (over) every element.
+    struct View {
+        Rect screenRect;
+        glm::mat4 view{1.0f};
+        glm::mat4 projection{1.0f};
+        Vector3 cameraPosition{0.0f};
+        float farClipPlane = 0.0f;
+        Color clearColor;
+        std::vector<Solid> solids;
+        std::string name;  // the image's object's
+    };
+
     bool hasCamera = false;
     Color clearColor{0.53f, 0.76f, 0.92f};  // the main camera's background: the sky
     glm::mat4 view{1.0f};
@@ -64,6 +77,7 @@ struct DrawList {
     // World-space elements first, then screen-space ones bottom to top. World-space texts face the
     // camera, centred where their rect lies, so labels read from any side; images stay in their plane.
     std::vector<Element> elements;
+    std::vector<View> views;
 
     // The colour of a stand-in or of a mesh without a renderer: one of a few colours by layer.
     static Color StandInColor(int layer);

@@ -224,6 +224,7 @@ TEST(Play, DeveloperLogLinesReachTheConsoleOnlyWithVerbose) {
     EXPECT_EQ(play.status, 0) << play.output;
     EXPECT_EQ(play.output.find("[info]"), std::string::npos) << play.output;
     EXPECT_NE(play.output.find("summary: saved to"), std::string::npos) << play.output;
+    EXPECT_NE(play.output.find("summary: frames over 5 ms: "), std::string::npos) << play.output;
 }
 
 // A save that cannot be read is not "loaded": the start says it began a new game and where the old one is.

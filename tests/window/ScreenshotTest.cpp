@@ -20,7 +20,10 @@
 #include <vector>
 
 #include "content/shapes/Palette.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/events/GameEvents.h"
 #include "platform/window/PngImage.h"
+#include "support/GameSession.h"
 
 namespace {
 
@@ -225,4 +228,38 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
         EXPECT_EQ(shown, static_cast<int>(pictures.size())) << printed;
     }
     fs::remove_all(folder);
+}
+
+// A boost saved mid-run comes back with the next start: the HUD's timer row shows its time left.
+TEST(WindowScreenshot, ARunningBoostShowsItsTimeLeftInTheHud) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (tools/setup.sh installs it)";
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "digsite";
+    if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
+
+    GameSession::TempDataDir data("screenshot-boost");
+    GameSession::Seed(data, [](SaveManager&) {
+        EventManager::Get<PowerUpCollected>().Execute(PowerUpID::DigPower, 600.0f);
+    });
+    const fs::path shot = data.path / "frame.png";
+    const fs::path output = data.path / "output.txt";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
+                                std::string(childEnvironment) + "'" + game.string() +
+                                "' play --minutes 0.1 --screenshot '" + shot.string() + "' --data-dir '" +
+                                data.path.string() + "' > '" + output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream outputFile(output);
+    std::stringstream printedStream;
+    printedStream << outputFile.rdbuf();
+    const std::string printed = printedStream.str();
+    ASSERT_EQ(status, 0) << printed;
+
+    int rows = 0;
+    for (const auto& [name, text] : PrintedTexts(printed)) {
+        if (name != "RemainingDurationText") continue;
+        ++rows;
+        // About ten minutes were saved; a few seconds have gone since.
+        EXPECT_EQ(text.size(), 5u) << text;
+        EXPECT_EQ(text.substr(0, 3), "09:") << text;
+    }
+    EXPECT_EQ(rows, 1) << printed;
 }

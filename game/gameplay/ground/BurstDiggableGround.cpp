@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "game/framework/util/Utility.h"
 #include "platform/engine/GameObject.h"
@@ -20,6 +21,16 @@ float Clamp(float value, float lo, float hi) {
 
 constexpr float sameSpotDistanceSquared = 3.0f;
 constexpr std::size_t settleBatch = 256;
+constexpr std::size_t normalBatch = 512;
+constexpr std::size_t copyBatch = 2048;
+
+void Complete(JobHandle handle, const std::string& name, const char* what) {
+    try {
+        handle.Complete();
+    } catch (const std::exception& e) {
+        Log::Error("BurstDiggableGround '" + name + "': the " + what + " job failed: " + e.what());
+    }
+}
 
 }  // namespace
 
@@ -52,6 +63,87 @@ void BurstDiggableGround::Start() {
     deformedVertices = std::make_unique<Vector3[]>(vertexCount);
     std::copy(vertices.begin(), vertices.end(), burstVertices.get());
     std::copy(positions.begin(), positions.end(), deformedVertices.get());
+    BuildNormalTables();
+}
+
+void BurstDiggableGround::BuildNormalTables() {
+    triangles = mesh->triangles();
+    const std::size_t faces = triangles.size() / 3;
+    vertexFaceOffsets.assign(vertexCount + 1, 0);
+    for (std::size_t i = 0; i < faces * 3; ++i) ++vertexFaceOffsets[triangles[i] + 1];
+    for (std::size_t v = 0; v < vertexCount; ++v) vertexFaceOffsets[v + 1] += vertexFaceOffsets[v];
+    vertexFaces.assign(faces * 3, 0);
+    std::vector<std::uint32_t> filled(vertexFaceOffsets.begin(), vertexFaceOffsets.end() - 1);
+    for (std::size_t i = 0; i < faces * 3; ++i)
+        vertexFaces[filled[triangles[i]]++] = static_cast<std::uint32_t>(i / 3);
+    faceNormals.resize(faces);
+    const Vector3* v = deformedVertices.get();
+    for (std::size_t f = 0; f < faces; ++f) {
+        const Vector3 a = v[triangles[3 * f]];
+        faceNormals[f] = glm::cross(v[triangles[3 * f + 1]] - a, v[triangles[3 * f + 2]] - a);
+    }
+    marks.assign(std::max(faces, vertexCount), 0);
+    movingFaces.reserve(faces);
+    normalVertices.reserve(vertexCount);
+    mesh->RecalculateNormals();  // sizes the mesh's normals for editing in place
+}
+
+// Which faces a settle can bend: every face with a vertex still marked to move, from this dig or an
+// earlier one; and the vertices whose normals those faces make.
+void BurstDiggableGround::SelectMovingFaces() {
+    movingFaces.clear();
+    normalVertices.clear();
+    std::fill(marks.begin(), marks.end(), 0);
+    for (const BurstVertex& vertex : vertices) {
+        if (!vertex.dig) continue;
+        const auto i = static_cast<std::size_t>(vertex.index);
+        for (std::uint32_t k = vertexFaceOffsets[i]; k < vertexFaceOffsets[i + 1]; ++k) marks[vertexFaces[k]] = 1;
+    }
+    for (std::size_t f = 0; f < faceNormals.size(); ++f)
+        if (marks[f]) movingFaces.push_back(static_cast<std::uint32_t>(f));
+    std::fill(marks.begin(), marks.end(), 0);
+    for (std::uint32_t f : movingFaces)
+        for (int corner = 0; corner < 3; ++corner) marks[triangles[3 * f + static_cast<std::size_t>(corner)]] = 1;
+    for (std::size_t i = 0; i < vertexCount; ++i)
+        if (marks[i]) normalVertices.push_back(static_cast<std::uint32_t>(i));
+}
+
+// The moving faces' cross products, then per vertex the sum of its faces in triangle order, normalised:
+// what the mesh's own recalculation gives, on the job runner.
+void BurstDiggableGround::RecalculateNormals() {
+    const std::span<Vector3> normals = mesh->EditNormals();
+    if (normals.size() != vertexCount) {
+        mesh->RecalculateNormals();
+        return;
+    }
+    const Vector3* v = deformedVertices.get();
+    const std::uint32_t* t = triangles.data();
+    const std::uint32_t* moving = movingFaces.data();
+    Vector3* face = faceNormals.data();
+    Complete(JobSystem::ScheduleBatches(movingFaces.size(), normalBatch,
+                                        [v, t, moving, face](std::size_t begin, std::size_t end) {
+                                            for (std::size_t j = begin; j < end; ++j) {
+                                                const std::size_t f = moving[j];
+                                                const Vector3 a = v[t[3 * f]];
+                                                face[f] = glm::cross(v[t[3 * f + 1]] - a, v[t[3 * f + 2]] - a);
+                                            }
+                                        }),
+             gameObject().name, "face normal");
+    const std::uint32_t* offsets = vertexFaceOffsets.data();
+    const std::uint32_t* faces = vertexFaces.data();
+    const std::uint32_t* which = normalVertices.data();
+    Vector3* out = normals.data();
+    Complete(JobSystem::ScheduleBatches(normalVertices.size(), normalBatch,
+                                        [offsets, faces, face, which, out](std::size_t begin, std::size_t end) {
+                                            for (std::size_t j = begin; j < end; ++j) {
+                                                const std::size_t i = which[j];
+                                                Vector3 sum(0.0f);
+                                                for (std::uint32_t k = offsets[i]; k < offsets[i + 1]; ++k)
+                                                    sum += face[faces[k]];
+                                                out[i] = Math::Normalize(sum);
+                                            }
+                                        }),
+             gameObject().name, "vertex normal");
 }
 
 bool BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
@@ -71,6 +163,7 @@ bool BurstDiggableGround::Dig(Vector3 position, int, float, int, bool) {
     }
     WaitForJob();
     std::copy(vertices.begin(), vertices.end(), burstVertices.get());
+    SelectMovingFaces();
     isDigOperationActive = true;
     return true;
 }
@@ -110,9 +203,16 @@ void BurstDiggableGround::ScheduleSettle(float deltaTime) {
 void BurstDiggableGround::CompleteSettle() {
     if (!isDigOperationActive || digTimer <= 0.0f) return;
     WaitForJob();
-    std::copy(burstVertices.get(), burstVertices.get() + vertexCount, vertices.begin());
+    // The copy back is 44 bytes a vertex: on the job runner too, the main thread waiting for it.
+    const BurstVertex* from = burstVertices.get();
+    BurstVertex* to = vertices.data();
+    Complete(JobSystem::ScheduleBatches(vertexCount, copyBatch,
+                                        [from, to](std::size_t begin, std::size_t end) {
+                                            std::copy(from + begin, from + end, to + begin);
+                                        }),
+             gameObject().name, "copy");
     mesh->SetVertices(std::span<const Vector3>(deformedVertices.get(), vertexCount));
-    mesh->RecalculateNormals();
+    RecalculateNormals();
     if (meshCollider) meshCollider->SetSharedMesh(mesh);
     if (digTimer >= digOperationDuration) {
         isDigOperationActive = false;
@@ -121,11 +221,8 @@ void BurstDiggableGround::CompleteSettle() {
 }
 
 void BurstDiggableGround::WaitForJob() {
-    try {
-        settleJob.Complete();
-    } catch (const std::exception& e) {
-        Log::Error("BurstDiggableGround '" + gameObject().name + "': the settle job failed: " + e.what());
-    }
+    Complete(std::move(settleJob), gameObject().name, "settle");
+    settleJob = JobHandle();
 }
 
 void BurstDiggableGround::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,7 +56,7 @@ public:
     static constexpr Color digParticleColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
     bool AvailableForDig(Vector3) const override { return true; }
-    // Only the position counts; a dig while one settles is dropped.
+    // Only the position counts; a dig while one settles is dropped (false), as is one before the start.
     bool Dig(Vector3 position, int digPower, float radius, int dirtAmount, bool withDynamite) override;
     Color DigParticleColor() const override { return digParticleColor; }
     int GroundHardness() const override { return groundHardness; }
@@ -79,6 +80,9 @@ protected:
 private:
     float ChooseRadius(Vector3 localPoint);
     void WaitForJob();
+    void BuildNormalTables();
+    void SelectMovingFaces();
+    void RecalculateNormals();
 
     Ref<MeshCollider> meshCollider;
     std::shared_ptr<Mesh> mesh;
@@ -91,5 +95,15 @@ private:
     std::unique_ptr<BurstVertex[]> burstVertices;
     std::unique_ptr<Vector3[]> deformedVertices;
     std::size_t vertexCount = 0;
+    // The normals are recomputed in parallel too: the faces of the moving vertices, then the sums of
+    // their vertices' faces in triangle order, which is the mesh's own recalculation, bit for bit (the
+    // other faces kept their shape, and their normals are kept).
+    std::vector<std::uint32_t> triangles;
+    std::vector<std::uint32_t> vertexFaceOffsets;  // vertexCount + 1 entries into vertexFaces
+    std::vector<std::uint32_t> vertexFaces;
+    std::vector<Vector3> faceNormals;
+    std::vector<std::uint32_t> movingFaces;     // faces with a vertex whose dig is set
+    std::vector<std::uint32_t> normalVertices;  // the vertices of those faces
+    std::vector<char> marks;
     JobHandle settleJob;
 };

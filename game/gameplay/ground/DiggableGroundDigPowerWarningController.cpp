@@ -19,11 +19,22 @@
 void DiggableGroundDigPowerWarningController::OnEnable() {
     _timer = warningGap - 1.0f;  // the first warning may come a second after enabling
     EventManager::Get<DigStarted>().AddListener(this, &DiggableGroundDigPowerWarningController::OnDigStarted);
+    EventManager::Get<LevelTransitionStarted>().AddListener(
+        this, &DiggableGroundDigPowerWarningController::CancelPendingOffer);
 }
 
 void DiggableGroundDigPowerWarningController::OnDisable() {
     EventManager::Get<DigStarted>().RemoveListener(this,
                                                    &DiggableGroundDigPowerWarningController::OnDigStarted);
+    EventManager::Get<LevelTransitionStarted>().RemoveListener(
+        this, &DiggableGroundDigPowerWarningController::CancelPendingOffer);
+}
+
+// An offer drawn by the old level's ground never opens over the next level.
+void DiggableGroundDigPowerWarningController::CancelPendingOffer() {
+    _powerUpOfferWaitTween.Kill();
+    _powerUpOfferWaitTween = Tween();
+    _isWaitingForDigPowerOffer = false;
 }
 
 void DiggableGroundDigPowerWarningController::OnDestroy() {
@@ -31,7 +42,9 @@ void DiggableGroundDigPowerWarningController::OnDestroy() {
 }
 
 void DiggableGroundDigPowerWarningController::Update() {
+#ifdef DIGSITE_DEVELOPER_BUILD
     if (Input::GetKeyDown(KeyCode::A)) ShowDigPowerOffer();  // developer shortcut, no bookkeeping
+#endif
     if (_canShowWarning || LevelCounter() < firstWarningLevel) return;
     _timer += Time::deltaTime();
     if (_timer >= warningGap) {

@@ -6,7 +6,8 @@ class DiggableGround;
 
 // Watches every dig from the third level on: a shovel that is too weak for a ground draws a hint on the
 // game panel, at most once per warningGap, and once per dig area and level the DigPower offer follows
-// after waitingDurationForPowerUpOffer seconds of real time. Main thread only.
+// after waitingDurationForPowerUpOffer seconds of real time, unless a level transition starts first.
+// In a developer build the key A opens the offer at once. Main thread only.
 class DiggableGroundDigPowerWarningController final : public Behaviour {
 public:
     static constexpr int firstWarningLevel = 3;
@@ -28,6 +29,7 @@ protected:
 private:
     void OnDigStarted(DiggableGround& ground, float digPower);
     void OfferDigPowerAfterWarning(int digAreaId);
+    void CancelPendingOffer();
     static void ShowDigPowerOffer();
     static int LevelCounter();
     static bool IsAnyTutorialActive();

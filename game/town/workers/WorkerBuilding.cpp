@@ -187,6 +187,7 @@ void WorkerBuilding::OnEnoughGroundDigged(int digAreaID) {
 
 void WorkerBuilding::OnPowerUpActivated(PowerUp& powerUp) {
     if (powerUp.powerUpID != PowerUpID::Worker) return;
+    if (powerUp.IsRestored()) return;  // that hire is already in the saved count
     if (!HasWorkerCapacity()) {
         Log::Warning("WorkerBuilding '" + gameObject().name +
                      "': a Worker power-up found no free spawn point; nobody hired");

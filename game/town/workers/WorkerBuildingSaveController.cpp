@@ -20,7 +20,11 @@ void WorkerBuildingSaveController::Save() {
                    "': no WorkerBuilding on its object; not saved.");
         return;
     }
-    if (buildingSaveData && !building->IsSetUp()) return;
+    // Not set up yet (hidden since the scene began, or its load still to come): the stored record stands.
+    if (!building->IsSetUp()) {
+        if (!buildingSaveData) Load();
+        if (buildingSaveData) return;
+    }
     buildingSaveData = std::make_shared<WorkerBuildingSaveData>(
         building->BuildingID(), building->BuildingSubID(), building->HiredWorkerCount(),
         building->WorkerOfferShowed());

@@ -8,8 +8,8 @@ class WorkerBuilding;
 // building's object beside the building.
 class WorkerBuildingSaveController : public BuildingSaveController {
 public:
-    // A WorkerBuildingSaveData with the building's kind and sub ID; the fetched record is kept while
-    // the building has not taken it yet.
+    // A WorkerBuildingSaveData with the building's kind and sub ID; while the building has not set
+    // itself up the stored record (fetched now if need be) is kept instead.
     void Save() override;
     void Load() override;
 

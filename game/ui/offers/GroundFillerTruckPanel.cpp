@@ -4,11 +4,30 @@
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/ground/GroundFillerTruck.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
 #include "game/ui/panels/UIManager.h"
 
 void GroundFillerTruckPanel::InitializePanel(GroundFillerTruck& truck, DiggableGround& ground) {
     _groundFillerTruck = truck;
     _diggableGround = ground;
+}
+
+void GroundFillerTruckPanel::OnEnable() {
+    BuildingPanel::OnEnable();
+    IndependentBuyButtonsHolder* holder = fillTheGroundButtonsHolder.Get();
+    if (!holder) return;
+    _subscribedHolder = holder;
+    holder->CheckButtonStates(refillPrice);
+    holder->TransactionCompleted.Add(
+        Delegate<void(bool)>(this, &GroundFillerTruckPanel::OnFillTheGroundTransactionCompleted));
+}
+
+void GroundFillerTruckPanel::OnDisable() {
+    BuildingPanel::OnDisable();
+    if (IndependentBuyButtonsHolder* holder = _subscribedHolder.Get())
+        holder->TransactionCompleted.RemoveLast(
+            Delegate<void(bool)>(this, &GroundFillerTruckPanel::OnFillTheGroundTransactionCompleted));
+    _subscribedHolder = nullptr;
 }
 
 void GroundFillerTruckPanel::OnFillTheGroundTransactionCompleted(bool withRewarded) {

@@ -4,12 +4,15 @@
 
 class DiggableGround;
 class GroundFillerTruck;
+class IndependentBuyButtonsHolder;
 
-// Offers a refill of an emptied dig ground, bound by the truck standing beside it. So far it holds the
-// binding and carries out a paid refill; the pay-or-watch buttons come with the building panels.
+// Offers a refill of an emptied dig ground, bound by the truck standing beside it, for money or for a
+// rewarded advertisement.
 class GroundFillerTruckPanel : public BuildingPanel {
 public:
     static constexpr int refillPrice = 50;
+
+    Ref<IndependentBuyButtonsHolder> fillTheGroundButtonsHolder;  // may be absent
 
     // Set by the truck when the player steps into its area, before the panel is shown.
     void InitializePanel(GroundFillerTruck& truck, DiggableGround& ground);
@@ -20,7 +23,12 @@ public:
     GroundFillerTruck* Truck() const { return _groundFillerTruck.Get(); }
     DiggableGround* Ground() const { return _diggableGround.Get(); }
 
+protected:
+    void OnEnable() override;   // checks the buy trio at the refill price and listens to it
+    void OnDisable() override;  // removes the listener
+
 private:
+    Ref<IndependentBuyButtonsHolder> _subscribedHolder;
     Ref<DiggableGround> _diggableGround;
     Ref<GroundFillerTruck> _groundFillerTruck;
 };

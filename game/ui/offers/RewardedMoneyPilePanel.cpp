@@ -15,12 +15,14 @@ void RewardedMoneyPilePanel::SetRewardedMoneyPile(RewardedMoneyPile* pile) {
 }
 
 void RewardedMoneyPilePanel::OnEnable() {
+    BuildingPanel::OnEnable();
     if (!getMoneyButton) return;
     _subscribedButton = getMoneyButton;
     _subscribedButton->onClick.AddListener(this, &RewardedMoneyPilePanel::OnGetMoneyClicked);
 }
 
 void RewardedMoneyPilePanel::OnDisable() {
+    BuildingPanel::OnDisable();
     if (_subscribedButton)
         _subscribedButton->onClick.RemoveListener(this, &RewardedMoneyPilePanel::OnGetMoneyClicked);
     _subscribedButton = nullptr;

@@ -833,6 +833,30 @@ void GlRenderer::Render(const DrawList& list, int width, int height) {
     s.DrawQuads(viewProjection, overlay);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+
+    // Views of cameras of their own (previews), each in its rect over the interface.
+    for (const DrawList::View& view : list.views) {
+        const GLint x = static_cast<GLint>(view.screenRect.x);
+        const GLint y = static_cast<GLint>(view.screenRect.y);
+        const GLsizei w = static_cast<GLsizei>(view.screenRect.width);
+        const GLsizei h = static_cast<GLsizei>(view.screenRect.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, w, h);
+        glViewport(x, y, w, h);
+        glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glUseProgram(s.solidProgram);
+        glVertexAttrib4f(8, 1.0f, 1.0f, 1.0f, 1.0f);
+        const glm::mat4 viewViewProjection = view.projection * view.view;
+        glUniformMatrix4fv(s.solidViewProjection, 1, GL_FALSE, &viewViewProjection[0][0]);
+        s.camera = view.cameraPosition;
+        s.DrawSolids(view.solids);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width, height);
+    }
     glBindVertexArray(0);
     s.DropStaleTexts();
     if (s.frame % 60 == 0) s.DropDeadMeshes();

@@ -28,12 +28,6 @@ GameObject* FindRoot(const std::string& name) {
     return nullptr;
 }
 
-std::string CounterText(CurrencyAmountHolderID id) {
-    const GamePanel* panel = UIManager::Instance ? UIManager::Instance->gamePanel.Get() : nullptr;
-    const CurrencyAmountHolder* counter = panel ? panel->GetCurrencyAmountHolder(id) : nullptr;
-    return counter && counter->currencyAmountText ? counter->currencyAmountText->text : std::string("?");
-}
-
 }  // namespace
 
 TEST(DebugConsoleScene, ExistsInDeveloperBuildsOnly) {
@@ -53,6 +47,16 @@ TEST(DebugConsoleScene, ExistsInDeveloperBuildsOnly) {
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
+
+namespace {
+
+std::string CounterText(CurrencyAmountHolderID id) {
+    const GamePanel* panel = UIManager::Instance ? UIManager::Instance->gamePanel.Get() : nullptr;
+    const CurrencyAmountHolder* counter = panel ? panel->GetCurrencyAmountHolder(id) : nullptr;
+    return counter && counter->currencyAmountText ? counter->currencyAmountText->text : std::string("?");
+}
+
+}  // namespace
 
 // AddMoney and AddJunk change the saved state and the HUD's counters at once; with nothing to add the
 // money stays and the counter is written again.

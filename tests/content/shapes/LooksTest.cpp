@@ -4,15 +4,21 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 
 #include "content/autoplay/PlaySession.h"
 #include "content/shapes/Palette.h"
 #include "game/gameplay/collectables/Junk.h"
+#include "game/town/buildings/Building.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/mesh/Mesh.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
 #include "platform/window/DrawList.h"
 #include "support/ItemScene.h"
 
@@ -106,6 +112,22 @@ TEST(Looks, TheGameSceneWearsItsContentsLooks) {
                 names.insert(element.text);
         EXPECT_TRUE(names.count("SIFTING")) << "no name over the sifting building";
         EXPECT_TRUE(names.count("SALES")) << "no name over the sales building";
+
+        // Every building of the town wears its name, also a kind not revealed yet.
+        std::map<std::string, std::string> named;  // building's object -> its name label's text
+        for (GameObject* root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+            for (Building* building : root->GetComponentsInChildren<Building>(true)) {
+                std::string& text = named[building->gameObject().name];
+                for (Transform* child : building->gameObject().GetComponentsInChildren<Transform>(true))
+                    if (child->gameObject().name == "NameLabel")
+                        text = child->gameObject().GetComponent<Text>()->text;
+            }
+        }
+        for (const char* kind : {"SiftingBuilding", "SalesBuilding", "MuseumBuilding", "ShredderBuilding"})
+            EXPECT_TRUE(named.count(kind)) << kind << " missing from the town";
+        for (const auto& [building, text] : named) EXPECT_FALSE(text.empty()) << "no name over " << building;
+        EXPECT_EQ(named["MuseumBuilding"], "MUSEUM");
+        EXPECT_EQ(named["ShredderBuilding"], "SHREDDER");
     }
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);

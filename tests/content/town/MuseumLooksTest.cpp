@@ -2,10 +2,12 @@
 // own camera point while visitors walk in it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "content/town/MuseumBuildingBuilder.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "platform/mesh/Mesh.h"
 #include "platform/render/Camera.h"
 #include "platform/window/DrawList.h"
 #include "tests/game/town/museum/MuseumScene.h"
@@ -16,11 +18,19 @@ bool SameColour(Color a, Color b) {
     return std::abs(a.r - b.r) < 1e-3f && std::abs(a.g - b.g) < 1e-3f && std::abs(a.b - b.b) < 1e-3f;
 }
 
-// Solids of that colour whose centre the camera sees.
+// Its renderer's colour, or a painted part of its mesh under a white renderer.
+bool Wears(const DrawList::Solid& solid, Color colour) {
+    if (SameColour(solid.color, colour)) return true;
+    if (!solid.mesh || !SameColour(solid.color, Color::White())) return false;
+    const auto& painted = solid.mesh->colors();
+    return std::any_of(painted.begin(), painted.end(), [&colour](Color c) { return SameColour(c, colour); });
+}
+
+// Solids wearing that colour whose centre the camera sees.
 int SeenSolids(const DrawList& list, Color colour) {
     int seen = 0;
     for (const DrawList::Solid& solid : list.solids) {
-        if (!SameColour(solid.color, colour)) continue;
+        if (!Wears(solid, colour)) continue;
         const glm::vec4 clip = list.projection * list.view * solid.model * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
         if (clip.w <= 0.0f) continue;
         const glm::vec3 ndc = glm::vec3(clip) / clip.w;

@@ -62,3 +62,28 @@ TEST(Base64, RejectsAnythingThatIsNotCanonical) {
     };
     for (const char* text : bad) EXPECT_FALSE(Base64::Decode(text).has_value()) << text;
 }
+
+// Slices on the job runner give the text of one pass, and read it back the same way, at every tail length
+// and around slice edges; a bad character in a late slice still fails the whole text.
+TEST(Base64, SlicedGivesTheTextOfOnePassAtEverySize) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 40; ++size) sizes.push_back(size);
+    for (std::size_t size : {3071u, 3072u, 3073u, 49151u, 49152u, 49153u, 200002u}) sizes.push_back(size);
+    for (const std::size_t slice : {std::size_t{1}, std::size_t{4}, std::size_t{3000}, Base64::defaultSliceBytes}) {
+        for (const std::size_t size : sizes) {
+            SCOPED_TRACE(::testing::Message() << "size " << size << ", slice " << slice);
+            std::vector<std::uint8_t> bytes(size);
+            for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 131 + i / 7);
+            const std::string whole = Base64::Encode(bytes, Base64::onePass);
+            ASSERT_EQ(Base64::Encode(bytes, slice), whole);
+            const auto back = Base64::Decode(whole, slice);
+            ASSERT_TRUE(back.has_value());
+            ASSERT_EQ(*back, bytes);
+            if (whole.size() >= 8) {
+                std::string damaged = whole;
+                damaged[damaged.size() - 5] = '*';
+                EXPECT_FALSE(Base64::Decode(damaged, slice).has_value());
+            }
+        }
+    }
+}

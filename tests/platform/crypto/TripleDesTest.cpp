@@ -65,3 +65,62 @@ TEST(TripleDes, RejectsWrongLengthWrongKeyAndBadPadding) {
     tampered.back() ^= 0x01;
     EXPECT_FALSE(TripleDes::Decrypt(key, tampered).has_value());
 }
+
+namespace {
+std::vector<std::uint8_t> Pattern(std::size_t size) {
+    std::vector<std::uint8_t> bytes(size);
+    std::uint32_t x = 2463534242u;
+    for (std::uint8_t& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x);
+    }
+    return bytes;
+}
+}  // namespace
+
+// Slices of whole blocks on the job runner give the bytes of one pass: every tail length (so every padding
+// length), sizes at and around slice edges, and slice sizes that are not a multiple of the block.
+TEST(TripleDes, SlicedGivesTheBytesOfOnePassAtEverySize) {
+    std::vector<std::size_t> sizes;
+    for (std::size_t size = 0; size <= 80; ++size) sizes.push_back(size);
+    for (std::size_t size : {1023u, 1024u, 1025u, 65535u, 65536u, 65543u, 300001u}) sizes.push_back(size);
+    for (const std::size_t slice : {std::size_t{8}, std::size_t{13}, std::size_t{24}, std::size_t{4096},
+                                    TripleDes::defaultSliceBytes}) {
+        for (const std::size_t size : sizes) {
+            SCOPED_TRACE(::testing::Message() << "size " << size << ", slice " << slice);
+            const std::vector<std::uint8_t> plain = Pattern(size);
+            const std::vector<std::uint8_t> whole = TripleDes::Encrypt(key, plain, TripleDes::onePass);
+            const std::vector<std::uint8_t> sliced = TripleDes::Encrypt(key, plain, slice);
+            ASSERT_EQ(sliced, whole);
+            const auto back = TripleDes::Decrypt(key, whole, slice);
+            ASSERT_TRUE(back.has_value());
+            ASSERT_EQ(*back, plain);
+        }
+    }
+}
+
+// A sliced decipher checks the padding as one pass does: the last block's count must be 1 to 8 and
+// repeated that often. The ciphertext of 16 chosen bytes without their padding block deciphers to them.
+TEST(TripleDes, SlicedDecipherChecksThePaddingAsOnePassDoes) {
+    struct Case {
+        std::vector<std::uint8_t> lastBlock;
+        bool valid;
+    };
+    const Case cases[] = {
+        {{1, 2, 3, 4, 5, 6, 7, 1}, true},   {{8, 8, 8, 8, 8, 8, 8, 8}, true}, {{9, 9, 9, 9, 9, 3, 3, 3}, true},
+        {{1, 2, 3, 4, 5, 6, 7, 0}, false},  {{9, 9, 9, 9, 9, 9, 9, 9}, false},
+        {{1, 2, 3, 4, 5, 3, 2, 3}, false},  {{7, 8, 8, 8, 8, 8, 8, 8}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> plain = Pattern(8);
+        plain.insert(plain.end(), c.lastBlock.begin(), c.lastBlock.end());
+        std::vector<std::uint8_t> cipher = TripleDes::Encrypt(key, plain, TripleDes::onePass);
+        cipher.resize(16);
+        const auto whole = TripleDes::Decrypt(key, cipher, TripleDes::onePass);
+        const auto sliced = TripleDes::Decrypt(key, cipher, 8);
+        EXPECT_EQ(whole.has_value(), c.valid) << int(c.lastBlock.back());
+        EXPECT_EQ(sliced, whole) << int(c.lastBlock.back());
+    }
+}

@@ -208,3 +208,60 @@ TEST(ComputePenetration, GivesTheWayOutOfAnOverlapAndNothingForApartShapes) {
     EXPECT_FALSE(Physics::ComputePenetration(box, Vector3(0.0f, 2.0f, 0.0f), Math::identity, ground,
                                              Vector3(0.0f), Math::identity, direction, distance));
 }
+
+namespace {
+GameObject& GroundOn(const std::shared_ptr<Mesh>& mesh, Vector3 position) {
+    GameObject& ground = GameObject::Create("Ground");
+    ground.transform().SetPosition(position);
+    ground.AddComponent<MeshCollider>().SetSharedMesh(mesh);
+    return ground;
+}
+
+float HeightAt(Vector3 point) {
+    RaycastHit hit;
+    return Physics::Raycast(point + Vector3(0.0f, 5.0f, 0.0f), Vector3(0.0f, -1.0f, 0.0f), hit, 20.0f)
+               ? hit.point.y
+               : 99.0f;
+}
+
+std::shared_ptr<Mesh> WithHole(const Mesh& mesh) {
+    auto copy = std::make_shared<Mesh>(mesh);
+    std::vector<Vector3> vertices = copy->vertices();
+    for (Vector3& v : vertices)
+        if (std::abs(v.x) <= 1.0f && std::abs(v.z) <= 1.0f) v.y -= 0.5f;
+    copy->SetVertices(vertices);
+    return copy;
+}
+}  // namespace
+
+// Grounds of one mesh cost one tree; a ground given its own dug copy, or whose shared mesh is dug, takes
+// a refitted copy of the tree without a full build and without changing the others.
+TEST(MeshCollider, CollidersOfOneMeshShareATreeUntilOneOfThemChanges) {
+    TestEngine engine;
+    const std::shared_ptr<Mesh> grid = PhysicsScene::MakeGrid(20, 10.0f);
+    const std::uint64_t before = PhysicsWorld::Get().fullMeshBuilds();
+    GameObject& a = GroundOn(grid, Vector3(0.0f));
+    GroundOn(grid, Vector3(20.0f, 0.0f, 0.0f));
+    GroundOn(grid, Vector3(40.0f, 0.0f, 0.0f));
+    for (float x : {0.0f, 20.0f, 40.0f}) EXPECT_NEAR(HeightAt(Vector3(x, 0.0f, 0.0f)), 0.0f, 1e-5f) << x;
+    EXPECT_EQ(PhysicsWorld::Get().fullMeshBuilds(), before + 1);
+
+    // The first ground's own copy, dug: its tree follows, the others keep theirs.
+    a.GetComponent<MeshCollider>()->SetSharedMesh(WithHole(*grid));
+    EXPECT_NEAR(HeightAt(Vector3(0.0f)), -0.5f, 1e-5f);
+    EXPECT_NEAR(HeightAt(Vector3(20.0f, 0.0f, 0.0f)), 0.0f, 1e-5f);
+    EXPECT_NEAR(HeightAt(Vector3(0.0f, 0.0f, 3.0f)), 0.0f, 1e-5f);
+
+    // The shared mesh itself dug: both grounds still on it follow.
+    PhysicsScene::MoveAllVertices(*grid, Vector3(0.0f, -0.25f, 0.0f));
+    EXPECT_NEAR(HeightAt(Vector3(20.0f, 0.0f, 0.0f)), -0.25f, 1e-5f);
+    EXPECT_NEAR(HeightAt(Vector3(40.0f, 0.0f, 1.0f)), -0.25f, 1e-5f);
+    EXPECT_NEAR(HeightAt(Vector3(0.0f)), -0.5f, 1e-5f);
+    engine.Step(3);
+    EXPECT_EQ(PhysicsWorld::Get().fullMeshBuilds(), before + 1);
+
+    // Other triangles are another tree.
+    a.GetComponent<MeshCollider>()->SetSharedMesh(PhysicsScene::MakeGrid(10, 10.0f));
+    EXPECT_NEAR(HeightAt(Vector3(0.0f)), 0.0f, 1e-5f);
+    EXPECT_EQ(PhysicsWorld::Get().fullMeshBuilds(), before + 2);
+}

@@ -227,6 +227,52 @@ TEST_F(KeyValueStoreFile, UnreadableRowsAreKeptAsTheyAreAndCanBeCopiedAside) {
     sqlite3_close(raw);
 }
 
+namespace {
+std::string JournalMode(const std::string& path) {
+    sqlite3* raw = nullptr;
+    std::string mode = "cannot open";
+    if (sqlite3_open(path.c_str(), &raw) == SQLITE_OK) {
+        sqlite3_stmt* query = nullptr;
+        if (sqlite3_prepare_v2(raw, "PRAGMA journal_mode", -1, &query, nullptr) == SQLITE_OK &&
+            sqlite3_step(query) == SQLITE_ROW)
+            mode = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+        sqlite3_finalize(query);
+    }
+    sqlite3_close(raw);
+    return mode;
+}
+}  // namespace
+
+// A store written in the older rollback-journal form keeps every value, takes the write-ahead log on its
+// first open for writing and keeps it from then on.
+TEST_F(KeyValueStoreFile, RollbackJournalFileOpensAndConvertsToTheWriteAheadLog) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "PRAGMA journal_mode=DELETE;"
+                           "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
+                           "INSERT INTO entries VALUES ('save', 0, 'QmFzZTY0');"
+                           "INSERT INTO entries VALUES ('level', 1, 12);"
+                           "INSERT INTO entries VALUES ('volume', 2, 0.5);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+    ASSERT_EQ(JournalMode(path), "delete");
+    {
+        auto store = OpenOrFail();
+        EXPECT_EQ(store->GetString("save"), "QmFzZTY0");
+        EXPECT_EQ(store->GetInt("level"), 12);
+        EXPECT_EQ(store->GetFloat("volume"), 0.5f);
+        store->SetInt("level", 13);
+        EXPECT_TRUE(store->Save());
+    }
+    EXPECT_EQ(JournalMode(path), "wal");
+    auto store = KeyValueStore::Open(path, KeyValueStore::OpenMode::ReadOnly);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString("save"), "QmFzZTY0");
+    EXPECT_EQ(store->GetInt("level"), 13);
+}
+
 TEST_F(KeyValueStoreFile, ReadOnlyStoreReadsButEveryWriteFailsWithItsReason) {
     {
         auto store = OpenOrFail();

@@ -17,6 +17,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderImage.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "support/TestEngine.h"
@@ -348,4 +349,40 @@ TEST(DrawList, WorldTextsTurnToTheCameraAndWorldImagesKeepTheirPlane) {
     const auto& image = list.elements[1].worldCorners;
     EXPECT_NEAR(image[1].x - image[0].x, 2.0f, 1e-4f) << "the image keeps the canvas plane";
     EXPECT_NEAR(image[1].z, 3.0f, 1e-4f);
+}
+
+TEST(DrawList, ARenderImageShowsItsCameraViewOfTheSolidsWithinItsReach) {
+    TestEngine test;
+    Screen::SetSize(400, 800);
+    GameObject::Create("MainCamera").AddComponent<Camera>();
+    MeshObject("Near", Color(1, 0, 0, 1));
+    GameObject& stage = GameObject::Create("Stage");
+    stage.transform().SetPosition({0, -2000, 0});
+    MeshObject("Model", Color(0, 1, 0, 1)).transform().SetPosition({0, -2000, 3});
+    GameObject& previewObject = GameObject::Create("PreviewCamera", stage.transform());
+    Camera& preview = previewObject.AddComponent<Camera>();
+    preview.farClipPlane = 10.0f;
+    preview.backgroundColor = Color(0.2f, 0.2f, 0.4f, 1.0f);
+
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& window = GameObject::Create("Preview", canvas.transform());
+    auto& rect = window.AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+    rect.sizeDelta = {200, 100};
+    window.AddComponent<RenderImage>().sourceCamera = preview;
+
+    DrawList list = DrawList::Collect(400, 800);
+    EXPECT_TRUE(list.elements.empty()) << "the view is no quad of its own";
+    ASSERT_EQ(list.views.size(), 1u);
+    const DrawList::View& view = list.views.front();
+    EXPECT_EQ(view.screenRect, Rect(100, 350, 200, 100));
+    EXPECT_EQ(view.clearColor, preview.backgroundColor);
+    ASSERT_EQ(view.solids.size(), 1u) << "only the stage's model is within the preview's reach";
+    EXPECT_EQ(view.solids.front().color, Color(0, 1, 0, 1));
+    EXPECT_EQ(list.solids.size(), 2u);
+
+    previewObject.SetActive(false);
+    EXPECT_TRUE(DrawList::Collect(400, 800).views.empty()) << "a camera that is off shows nothing";
 }

@@ -62,6 +62,8 @@ const Frame settleTable[] = {
 struct Settled {
     std::vector<BurstVertex> vertices;
     std::vector<Vector3> mesh;
+    std::vector<Vector3> normals;
+    std::vector<Vector3> recalculated;  // the mesh's own normals of the same shape
 };
 
 Settled RunSettleTable(int threads) {
@@ -77,6 +79,11 @@ Settled RunSettleTable(int threads) {
         }
         result.vertices = ground.Vertices();
         result.mesh = MeshVertices(ground);
+        const Mesh& mesh = *ground.gameObject().GetComponent<MeshFilter>()->sharedMesh();
+        result.normals = mesh.normals();
+        Mesh copy(mesh);
+        copy.RecalculateNormals();
+        result.recalculated = copy.normals();
     }
     JobSystem::SetThreadCount(0);
     return result;
@@ -85,13 +92,14 @@ Settled RunSettleTable(int threads) {
 bool SameBits(const Settled& a, const Settled& b) {
     return a.vertices.size() == b.vertices.size() && a.mesh.size() == b.mesh.size() &&
            std::memcmp(a.vertices.data(), b.vertices.data(), a.vertices.size() * sizeof(BurstVertex)) == 0 &&
-           std::memcmp(a.mesh.data(), b.mesh.data(), a.mesh.size() * sizeof(Vector3)) == 0;
+           std::memcmp(a.mesh.data(), b.mesh.data(), a.mesh.size() * sizeof(Vector3)) == 0 &&
+           a.normals == b.normals;
 }
 
 }  // namespace
 
-// The settle runs on the job runner: one, two or every thread land every vertex on the same bits, and
-// the digs of the table really moved the ground.
+// The settle runs on the job runner: one, two or every thread land every vertex and normal on the same
+// bits, the normals are the mesh's own recalculation, and the digs of the table really moved the ground.
 TEST(BurstDiggableGround, SettlesToTheSameVerticesWithAnyThreadCount) {
     const Settled one = RunSettleTable(1);
     const Settled two = RunSettleTable(2);
@@ -104,6 +112,8 @@ TEST(BurstDiggableGround, SettlesToTheSameVerticesWithAnyThreadCount) {
         EXPECT_EQ(one.mesh[static_cast<std::size_t>(v.index)], v.currentPosition);
     }
     EXPECT_GT(moved, 100);
+    ASSERT_EQ(one.normals.size(), one.mesh.size());
+    EXPECT_EQ(std::memcmp(one.normals.data(), one.recalculated.data(), one.normals.size() * sizeof(Vector3)), 0);
 }
 
 // A dig marks the vertices within its radius, height included, and settles them over the duration:
@@ -147,10 +157,10 @@ TEST(BurstDiggableGround, DigDuringASettleIsDropped) {
     TestEngine engine;
     AlternativeGroundSettings settings = SmallGround();
     BurstDiggableGround& ground = Spawn(engine, settings);
-    ground.Dig(Vector3(2.2f, 0.0f, 2.2f), 0, 0.0f, 0, false);
+    EXPECT_TRUE(ground.Dig(Vector3(2.2f, 0.0f, 2.2f), 0, 0.0f, 0, false));
     engine.Step(2);
     ASSERT_TRUE(ground.IsDigOperationActive());
-    ground.Dig(Vector3(-2.6f, 0.0f, -2.6f), 0, 0.0f, 0, false);
+    EXPECT_FALSE(ground.Dig(Vector3(-2.6f, 0.0f, -2.6f), 0, 0.0f, 0, false));
     EXPECT_LT(glm::length(ground.LastDigPosition() - Vector3(2.2f, 0.0f, 2.2f)), 1e-5f);
     engine.StepSeconds(1.0);
     const BurstVertex& far = ground.Vertices()[static_cast<std::size_t>(TopIndex(settings, 1, 1))];
@@ -249,6 +259,7 @@ TEST(BurstDiggableGround, FixedHardnessAvailabilityAndColour) {
         EXPECT_EQ(ground.DigParticleColor(), Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
     };
     check("before the start");
+    EXPECT_FALSE(ground.Dig(Vector3(0.0f), 0, 0.0f, 0, false));  // no mesh taken yet
     engine.Step();
     ground.Dig(Vector3(0.0f), 0, 0.0f, 0, false);
     engine.Step();
