@@ -199,6 +199,7 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.rewardedAdsFailed(), stats.tutorialsEnded());
     std::printf("summary: tutorial steps shown %d, tutorials completed %d -> %d\n", stats.tutorialStepsShown(),
                 start.tutorialsCompleted, end.tutorialsCompleted);
+    std::printf("summary: skin offers %d, dynamite blasts %d\n", stats.skinOffersShown(), stats.dynamiteBlasts());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
                 stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
     std::printf("summary: upgrades bought %d, money spent %d\n", stats.upgradesBought(), stats.moneySpent());

@@ -38,6 +38,7 @@
 #include "game/ui/panels/UpgradeHolder.h"
 #include "game/ui/panels/UpgradeHoldersContainer.h"
 #include "game/ui/panels/UpgradeTutorialHolder.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "game/ui/widgets/ButtonWithText.h"
 #include "platform/engine/GameObject.h"
@@ -153,6 +154,13 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         if (approval && approval->gameObject().activeInHierarchy() && approval->proceedButton) {
             Lift(input);
             approval->proceedButton->Click();
+            return;
+        }
+        // Walked into the skin shop: this player keeps its skin and goes back to work.
+        SkinsShopPanel* shop = ui->skinShopPanel.Get();
+        if (shop && shop->gameObject().activeInHierarchy() && shop->closeButton) {
+            Lift(input);
+            shop->closeButton->Click();
             return;
         }
     }
