@@ -6,6 +6,7 @@
 
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
+#include "content/levels/DynamiteStations.h"
 #include "content/levels/LevelGates.h"
 #include "content/levels/LevelTreasures.h"
 #include "content/player/PlayerBuilder.h"
@@ -361,6 +362,7 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
         if (Ref<SavableObject> gate = LevelGates::BuildGate(root, level, keyGate)) prePlaced.push_back(gate);
         LevelGates::BuildMoneyPile(root);
         LevelTreasures::Build(root, level.levelID, grounds, prePlaced);
+        DynamiteStations::Build(root, level.levelID, grounds);
         scope.prePlacedSavableObjects = std::move(prePlaced);
 
         GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());

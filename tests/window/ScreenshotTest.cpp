@@ -283,8 +283,10 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     GameSession::Seed(data, [](SaveManager& save) {
         // Enough for upgrades, not for the first level's gate (150), which the driver would open first.
         save.IncreaseCurrentCurrencyAmount(140);
+        // The steps that reveal the buildings are behind it too.
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
         for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
-        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);  // its step's reveal is behind it too
     });
     const fs::path folder = data.path / "shots";
     fs::create_directories(folder);
