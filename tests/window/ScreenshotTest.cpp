@@ -24,6 +24,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/town/buildings/BuildingID.h"
 #include "game/ui/tutorials/TutorialID.h"
 #include "platform/window/PngImage.h"
 #include "support/GameSession.h"
@@ -281,7 +282,10 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     const GameSession::TempDataDir data("screenshot-upgrades");
     GameSession::Seed(data, [](SaveManager& save) {
         save.IncreaseCurrentCurrencyAmount(2000);
+        // The tutorials behind it, with the buildings their steps revealed.
         for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
+        for (const BuildingID id : {BuildingID::Upgrade, BuildingID::Sifting})
+            save.AddBuildingIDToRevealedBuildings(id);
     });
     const fs::path folder = data.path / "shots";
     fs::create_directories(folder);
