@@ -282,10 +282,10 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     const GameSession::TempDataDir data("screenshot-upgrades");
     GameSession::Seed(data, [](SaveManager& save) {
         save.IncreaseCurrentCurrencyAmount(2000);
-        // The tutorials behind it, with the buildings their steps revealed.
+        // The steps that reveal the buildings are behind it too.
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
         for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
-        for (const BuildingID id : {BuildingID::Upgrade, BuildingID::Sifting})
-            save.AddBuildingIDToRevealedBuildings(id);
     });
     const fs::path folder = data.path / "shots";
     fs::create_directories(folder);
