@@ -10,6 +10,7 @@
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
 #include "content/autoplay/UpgradeTargets.h"
+#include "content/autoplay/WorkerTargets.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
@@ -29,12 +30,15 @@
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/buildings/BuildingUpgradeAreaController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/panels/UpgradeHolder.h"
 #include "game/ui/panels/UpgradeHoldersContainer.h"
 #include "game/ui/panels/UpgradeTutorialHolder.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "game/ui/widgets/ButtonWithText.h"
 #include "platform/engine/GameObject.h"
@@ -129,6 +133,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "visit money pile";
         case Task::BuyUpgrade:
             return "buy upgrade";
+        case Task::HireWorker:
+            return "hire worker";
     }
     return "?";
 }
@@ -150,6 +156,18 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
             approval->proceedButton->Click();
             return;
         }
+        // Walked into the skin shop: this player keeps its skin and goes back to work.
+        SkinsShopPanel* shop = ui->skinShopPanel.Get();
+        if (shop && shop->gameObject().activeInHierarchy() && shop->closeButton) {
+            Lift(input);
+            shop->closeButton->Click();
+            return;
+        }
+    }
+    // An offer over play: taken when free or when an advertisement is ready, else no thanks.
+    if (offerAnswers.Answer()) {
+        Lift(input);
+        return;
     }
     if (WaitOutTutorial(input)) return;
     if (HandleBuildingPanel(input)) return;
@@ -609,6 +627,11 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::DropJunk);
         return true;
     }
+    if (WorkerTargets::AffordableHire()) {
+        hiredBefore = WorkerTargets::HiredWorkers();
+        StartTask(Task::HireWorker);
+        return true;
+    }
     if (BuildingUpgradeAreaController* pad = UpgradeTargets::AffordablePad()) {
         upgradePad = pad->gameObject();
         upgradesBought = false;
@@ -660,6 +683,14 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return !pad || !UpgradeTargets::PadPoint(*pad) || upgradesBought ||
                    (arrived && standSeconds > payTimeout);
         }
+        case Task::HireWorker:
+            if (WorkerTargets::HiredWorkers() > hiredBefore || !WorkerTargets::AffordableHire()) return true;
+            // On the pad with no panel to hire at: the hire the panel would make.
+            if (arrived && standSeconds > hireWithoutPanelSeconds) {
+                WorkerTargets::Hire();
+                return true;
+            }
+            return false;
         case Task::VisitMoneyPile:
             if (arrived && standSeconds > 0.5f) {
                 PressMoneyPileOffer();
@@ -689,6 +720,8 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
                 upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
             return pad ? UpgradeTargets::PadPoint(*pad) : std::nullopt;
         }
+        case Task::HireWorker:
+            return WorkerTargets::PadPoint();
         case Task::VisitMoneyPile: {
             const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
             if (!pile) return std::nullopt;
@@ -728,6 +761,7 @@ bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
         if (bubble->okButton) bubble->okButton->Click();
         return true;
     }
+    if (currentTask == Task::HireWorker && panel->panelType == Panel::Type::WorkerBuilding) WorkerTargets::Hire();
     const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
     const bool buying =
         currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;
@@ -750,6 +784,7 @@ void AutoplayDriver::PressMoneyPileOffer() {
     UIManager* ui = UIManager::Instance.Get();
     RewardedMoneyPilePanel* panel = ui ? ui->rewardedMoneyPilePanel.Get() : nullptr;
     // The offer runs a rewarded advertisement; a player taps it and takes what comes.
-    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton)
-        panel->getMoneyButton->Click();
+    const IndependentRewardedButtonHolder* holder = panel ? panel->getMoneyButtonHolder.Get() : nullptr;
+    Button* watch = holder && holder->rewardedButton ? holder->rewardedButton->GetButton() : nullptr;
+    if (panel && panel->gameObject().activeInHierarchy() && watch) watch->Click();
 }

@@ -15,6 +15,7 @@
 #include "content/tutorials/TutorialSteps.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
+#include "content/ui/SkinShopBuilder.h"
 #include "content/ui/OfferPanelsBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -26,6 +27,7 @@
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
+#include "game/services/ads/PlayerSkinOfferController.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/services/rateus/GameAndroidReviewManager.h"
 #include "game/services/rateus/RateUsManager.h"
@@ -37,6 +39,7 @@
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -103,7 +106,7 @@ void BuildApprovalPanel(LevelChangeApprovalPanel& approval) {
         UiLook::AddButton(card, "StayButton", "STAY", Palette::buttonDecline, Vector2(-200.0f, -140.0f));
 }
 
-void CreateUserInterface() {
+UIManager& CreateUserInterface() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>();
@@ -123,23 +126,26 @@ void CreateUserInterface() {
                                                         Panel::Type::LevelChangeApprovalPanel, true);
     BuildApprovalPanel(approval);
 
-    // Offers lie over the HUD, which stays readable under them.
-    auto& powerUpOffer =
-        AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
     GameObject& refillCard = BuildingPanelBuilder::BuildCard(fillerTruck, "REFILL THE GROUND?", 520.0f);
     fillerTruck.fillTheGroundButtonsHolder =
         BuildingPanelBuilder::AddBuyTrio(refillCard, "FillTheGroundButtons", Vector2(0.0f, -60.0f));
 
+    // Full screen: the HUD hides under it.
+    auto& skinShop = AddPanel<SkinsShopPanel>(canvas, "SkinsShopPanel", Panel::Type::SkinShop);
+    SkinShopBuilder::Build(skinShop);
+
     UIManager& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
     ui.levelTransitionPanel = &transition;
     ui.gamePanel = &game;
     ui.levelChangeApprovalPanel = &approval;
-    ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
+    ui.skinShopPanel = &skinShop;
     AddTownAndLevelPanels(canvas, ui);
+    OfferPanelsBuilder::AddPowerUpOfferPanels(canvas, ui);
     OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
+    return ui;
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
@@ -180,9 +186,10 @@ void RegisterGameScene() {
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
         GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
+        GameObject::Create("PlayerSkinOfferController").AddComponent<PlayerSkinOfferController>();
         PowerUpContent::RegisterTemplates();
         PowerUpContent::CreateController();
-        CreateUserInterface();
+        UIManager& ui = CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
         // Just beyond the town's far edge (z = 10): the level's floor begins where the town's ends.
@@ -211,7 +218,8 @@ void RegisterGameScene() {
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
         CreateCameraRig(player.transform());
-        PowerUpContent::CreatePreviewStage();  // after the game camera, which stays the main one
+        // After the game camera, which stays the main one.
+        OfferPanelsBuilder::ShowPreviewIn(ui, PowerUpContent::CreatePreviewStage());
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();

@@ -8,6 +8,8 @@
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/IndependentBuyButtonsHolder.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "game/ui/panels/MuseumBuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/panels/UpgradeHoldersContainer.h"
@@ -59,16 +61,11 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
     text.fontSize = 48.0f;
     text.raycastTarget = false;
     pile.descriptionText = text;
-    GameObject& watch = GameObject::Create("GetMoneyButton", pile.transform());
-    Centred(watch, Vector2(0.0f, -40.0f), Vector2(520.0f, 140.0f));
-    watch.AddComponent<Image>().color = Color(0.25f, 0.70f, 0.30f, 1.0f);
-    pile.getMoneyButton = watch.AddComponent<Button>();
-    GameObject& label = GameObject::Create("GetMoneyLabel", watch.transform());
-    label.AddComponent<RectTransform>().Stretch();
-    Text& labelText = label.AddComponent<Text>();
-    labelText.text = "WATCH";
-    labelText.fontSize = 44.0f;
-    labelText.raycastTarget = false;
+    // Watch only: the pile is paid for with an advertisement.
+    IndependentRewardedButtonHolder& holder = pile.gameObject().AddComponent<IndependentRewardedButtonHolder>();
+    holder.rewardedButton = BuildingPanelBuilder::AddRewardedButton(pile.gameObject(), "GetMoneyButton",
+                                                                    Vector2(0.0f, -40.0f), Vector2(520.0f, 140.0f));
+    pile.getMoneyButtonHolder = holder;
     ui.rewardedMoneyPilePanel = &pile;
 
     using U = UpgradeType;

@@ -282,8 +282,9 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     const GameSession::TempDataDir data("screenshot-upgrades");
     GameSession::Seed(data, [](SaveManager& save) {
         save.IncreaseCurrentCurrencyAmount(2000);
-        // The steps behind it have revealed the building.
+        // The steps that reveal the buildings are behind it too.
         save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
         for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
     });
     const fs::path folder = data.path / "shots";
