@@ -23,10 +23,10 @@ void PrintMinute(int minute, const PlaySession& session, const FrameTimeHistogra
     const PlaySnapshot s = session.statistics().Snapshot();
     const AutoplayDriver* driver = session.driver();
     std::printf(
-        "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, upgrades %d/%d/%d/%d, frame %.3f "
-        "ms (p99 %.3f, cpu p99 %.3f)%s%s, power-ups %s\n",
+        "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, workers %d, upgrades %d/%d/%d/%d, "
+        "frame %.3f ms (p99 %.3f, cpu p99 %.3f)%s%s, power-ups %s\n",
         minute, s.levelCounter, s.levelID, s.money, s.stackCount, s.stackCapacity,
-        session.statistics().ingotsSold(), s.playerUpgradeLevels[0], s.playerUpgradeLevels[1],
+        session.statistics().ingotsSold(), s.workers, s.playerUpgradeLevels[0], s.playerUpgradeLevels[1],
         s.playerUpgradeLevels[2], s.playerUpgradeLevels[3], frameMs.Quantile(0.5), frameMs.Quantile(0.99),
         cpuMs.Quantile(0.99), driver ? ", task " : "",
         driver ? AutoplayDriver::TaskName(driver->task()) : "", OfferAnswers::RunningPowerUpsText().c_str());
@@ -199,9 +199,11 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.rewardedAdsFailed(), stats.tutorialsEnded());
     std::printf("summary: tutorial steps shown %d, tutorials completed %d -> %d\n", stats.tutorialStepsShown(),
                 start.tutorialsCompleted, end.tutorialsCompleted);
+    std::printf("summary: skin offers %d, dynamite blasts %d\n", stats.skinOffersShown(), stats.dynamiteBlasts());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
                 stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
     std::printf("summary: upgrades bought %d, money spent %d\n", stats.upgradesBought(), stats.moneySpent());
+    std::printf("summary: workers hired %d\n", end.workers);
     std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",
                 stats.treasuresSent(), stats.museumMoneyCollected());
     if (options.autoplay)

@@ -10,6 +10,7 @@
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
 #include "content/autoplay/UpgradeTargets.h"
+#include "content/autoplay/WorkerTargets.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
@@ -37,6 +38,7 @@
 #include "game/ui/panels/UpgradeHolder.h"
 #include "game/ui/panels/UpgradeHoldersContainer.h"
 #include "game/ui/panels/UpgradeTutorialHolder.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "game/ui/widgets/ButtonWithText.h"
 #include "platform/engine/GameObject.h"
@@ -131,6 +133,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "visit money pile";
         case Task::BuyUpgrade:
             return "buy upgrade";
+        case Task::HireWorker:
+            return "hire worker";
     }
     return "?";
 }
@@ -150,6 +154,13 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
         if (approval && approval->gameObject().activeInHierarchy() && approval->proceedButton) {
             Lift(input);
             approval->proceedButton->Click();
+            return;
+        }
+        // Walked into the skin shop: this player keeps its skin and goes back to work.
+        SkinsShopPanel* shop = ui->skinShopPanel.Get();
+        if (shop && shop->gameObject().activeInHierarchy() && shop->closeButton) {
+            Lift(input);
+            shop->closeButton->Click();
             return;
         }
     }
@@ -616,6 +627,11 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::DropJunk);
         return true;
     }
+    if (WorkerTargets::AffordableHire()) {
+        hiredBefore = WorkerTargets::HiredWorkers();
+        StartTask(Task::HireWorker);
+        return true;
+    }
     if (BuildingUpgradeAreaController* pad = UpgradeTargets::AffordablePad()) {
         upgradePad = pad->gameObject();
         upgradesBought = false;
@@ -667,6 +683,14 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return !pad || !UpgradeTargets::PadPoint(*pad) || upgradesBought ||
                    (arrived && standSeconds > payTimeout);
         }
+        case Task::HireWorker:
+            if (WorkerTargets::HiredWorkers() > hiredBefore || !WorkerTargets::AffordableHire()) return true;
+            // On the pad with no panel to hire at: the hire the panel would make.
+            if (arrived && standSeconds > hireWithoutPanelSeconds) {
+                WorkerTargets::Hire();
+                return true;
+            }
+            return false;
         case Task::VisitMoneyPile:
             if (arrived && standSeconds > 0.5f) {
                 PressMoneyPileOffer();
@@ -696,6 +720,8 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
                 upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
             return pad ? UpgradeTargets::PadPoint(*pad) : std::nullopt;
         }
+        case Task::HireWorker:
+            return WorkerTargets::PadPoint();
         case Task::VisitMoneyPile: {
             const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
             if (!pile) return std::nullopt;
@@ -735,6 +761,7 @@ bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
         if (bubble->okButton) bubble->okButton->Click();
         return true;
     }
+    if (currentTask == Task::HireWorker && panel->panelType == Panel::Type::WorkerBuilding) WorkerTargets::Hire();
     const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
     const bool buying =
         currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;

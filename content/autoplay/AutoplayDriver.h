@@ -25,16 +25,17 @@ class Treasure;
 // a batch is held (or nothing is left to dig) and its thrown money is picked up; the level's gate is
 // opened as soon as the keys or the money it still needs are held, after which its fenced ground is dug
 // too (the way in and out leads through the opening); a shown unlock spot is paid once the money covers
-// its remaining price; the level's money pile is visited once and its offer tried; each treasure it
+// its remaining price; a worker is hired at the worker building's pad once the money reaches the next
+// hire's price; the level's money pile is visited once and its offer tried; each treasure it
 // uncovers it sends to the museum from the treasure's panel (free, or paid when the money reaches; never
 // for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
 // once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
-// out of the round. Whenever the money buys an upgrade listed at a pad, it walks onto the pad and, once
-// the building's panel is open, presses the pay buttons while they last, then closes the panel; a
-// building panel it did not come for is closed at once. Whenever the game holds the character (a level
-// change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
-// proceed. A running tutorial is watched to its end with the finger off the screen; one that is still there
-// after tutorialTapSeconds is tapped away, as a player would once done reading.
+// out of the round. Whenever the money buys an upgrade listed at a pad, it walks onto the nearest such pad
+// and, once the building's panel is open, presses the cheapest pay button while there is one, then closes the
+// panel; a building panel it did not come for is closed at once. Whenever the game holds the character (a
+// level change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered
+// with proceed. A running tutorial is watched to its end with the finger off the screen; one that is still
+// there after tutorialTapSeconds is tapped away, as a player would once done reading.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {
@@ -56,6 +57,7 @@ public:
         ServeMuseumDesk,
         CollectMuseumMoney,
         BuyUpgrade,
+        HireWorker,
     };
 
     static constexpr float arriveDistance = 0.3f;       // metres: close enough to a dig spot
@@ -67,6 +69,7 @@ public:
     static constexpr float giveUpSeconds = 20.0f;       // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;        // digging without the ground giving way: next spot
     static constexpr float payTimeout = 8.0f;           // at a lock or spot with nothing paid: move on
+    static constexpr float hireWithoutPanelSeconds = 2.0f;  // on the worker pad with no panel opening
     static constexpr float treasureReach = 1.0f;        // metres from a treasure: its panel is open by then
     static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
     static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk
@@ -133,6 +136,7 @@ private:
     std::vector<Spot> spots;
     Ref<Treasure> targetTreasure;
     Ref<GameObject> upgradePad;   // the pad of the BuyUpgrade task
+    int hiredBefore = 0;          // the worker building's hired count when HireWorker began
     bool upgradesBought = false;  // the pad's panel was open and every affordable row bought
     float panelSeconds = 0.0f;    // since the last press in a building panel
     std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening

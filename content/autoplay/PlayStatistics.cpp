@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "content/autoplay/MuseumTargets.h"
+#include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/collectables/CollectableItemType.h"
+#include "game/gameplay/dynamite/DynamiteMechanism.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/services/ads/GameAdvertisementManager.h"
@@ -16,6 +19,8 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/museum/MuseumBuilding.h"
+#include "game/town/workers/WorkerBuilding.h"
+#include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 
@@ -36,6 +41,33 @@ PlayStatistics::PlayStatistics()
 
 PlayStatistics::~PlayStatistics() {
     if (GameAdvertisementManager* manager = ads.Get()) manager->RewardedShowEnded.Remove(adsHandle);
+    if (UIManager* ui = sampledUi.Get()) ui->OpenedPanel.Remove(uiHandle);
+}
+
+void PlayStatistics::SampleOffersAndBlasts() {
+    UIManager* ui = UIManager::Instance.Get();
+    if (ui && ui != sampledUi.Get()) {
+        if (UIManager* previous = sampledUi.Get()) previous->OpenedPanel.Remove(uiHandle);
+        sampledUi = ui;
+        uiHandle = ui->OpenedPanel.Add([this](Panel::Type type) {
+            if (type == Panel::Type::SkinOfferPanel) ++skinOfferCount;
+        });
+    }
+    DigForTreasureLevel* level = LevelManager::Instance ? LevelManager::Instance->CurrentLevel() : nullptr;
+    if (level != sampledLevel.Get()) {
+        sampledLevel = level;
+        unblastedStations.clear();
+        if (level) {
+            for (DynamiteMechanism* station : level->gameObject().GetComponentsInChildren<DynamiteMechanism>(true))
+                if (!station->IsBlastDone()) unblastedStations.emplace_back(station);
+        }
+    }
+    std::erase_if(unblastedStations, [this](const Ref<DynamiteMechanism>& station) {
+        if (!station) return true;
+        if (!station->IsBlastDone()) return false;
+        ++blastCount;
+        return true;
+    });
 }
 
 void PlayStatistics::Sample() {
@@ -54,6 +86,7 @@ void PlayStatistics::Sample() {
     lastMoney = money;
     SampleMuseumPile();
     SampleUnlockSpots();
+    SampleOffersAndBlasts();
 }
 
 void PlayStatistics::SampleMuseumPile() {
@@ -121,6 +154,11 @@ PlaySnapshot PlayStatistics::Snapshot() const {
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
         snapshot.stackCapacity = stack->StackCapacity();
+    }
+    if (const TownController* town = TownController::Instance.Get()) {
+        if (const auto* workers =
+                dynamic_cast<const WorkerBuilding*>(town->GetBuildingByBuildingID(BuildingID::Worker, 0)))
+            snapshot.workers = workers->HiredWorkerCount();
     }
     SaveManager* save = SaveManager::Instance.Get();
     const GameObject* player = FindPlayer();

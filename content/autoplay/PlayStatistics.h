@@ -6,10 +6,14 @@
 #include "game/framework/events/ScopedConnection.h"
 #include "game/gameplay/collectables/TreasureID.h"
 #include "game/gameplay/stack/CollectableStack.h"
+#include "game/ui/panels/Panel.h"
 #include "platform/engine/CallbackList.h"
 #include "platform/engine/Ref.h"
 
+class DigForTreasureLevel;
+class DynamiteMechanism;
 class GameAdvertisementManager;
+class UIManager;
 class Tutorial;
 class Upgrade;
 
@@ -25,6 +29,7 @@ struct PlaySnapshot {
     int stackCount = 0;
     int stackCapacity = 0;
     int tutorialsCompleted = 0;  // tutorial identifiers the save lists as completed
+    int workers = 0;  // hired at the worker building (0 without one)
     // The player's upgrade levels: movement speed, dig speed, dig power, stack capacity.
     std::array<int, 4> playerUpgradeLevels{1, 1, 1, 1};
 };
@@ -67,6 +72,9 @@ public:
     int tutorialsEnded() const { return tutorialEndCount; }
     // Showings of tutorial steps (TutorialStarted with a step; a step may show more than once).
     int tutorialStepsShown() const { return tutorialStepShownCount; }
+    int skinOffersShown() const { return skinOfferCount; }  // the skin offer panel put on top
+    int dynamiteBlasts() const { return blastCount; }       // stations of the current levels that blew
+
     // UpgradeApplied raised, and every fall of the money (upgrades, gates, unlock spots, hires).
     int upgradesBought() const { return upgradesBoughtCount; }
     int moneySpent() const { return moneySpentAmount; }
@@ -90,6 +98,7 @@ private:
     void OnTutorialEnded(Tutorial* tutorial);
     void OnTutorialStarted(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
+    void SampleOffersAndBlasts();
     void OnUpgradeApplied(const Upgrade&) { ++upgradesBoughtCount; }
 
     int truckSalesCount = 0;
@@ -125,4 +134,10 @@ private:
     ScopedConnection upgradeConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;
+    int skinOfferCount = 0;
+    int blastCount = 0;
+    Ref<UIManager> sampledUi;  // whose opened panels are counted
+    CallbackList<Panel::Type>::Handle uiHandle = 0;
+    Ref<DigForTreasureLevel> sampledLevel;
+    std::vector<Ref<DynamiteMechanism>> unblastedStations;  // of the sampled level
 };

@@ -6,6 +6,7 @@
 
 #include "content/ground/GroundMeshBuilder.h"
 #include "content/items/ItemTemplates.h"
+#include "content/levels/DynamiteStations.h"
 #include "content/levels/LevelGates.h"
 #include "content/levels/LevelTreasures.h"
 #include "content/player/PlayerBuilder.h"
@@ -83,7 +84,9 @@ std::vector<DigSiteLevel> MakeLevels() {
         {1,
          "Beach",
          Row({0, 0}, 2.5f),
-         {{Types::Junk, 0, {1.0f, 0.5f}, 0.45f, 1}, {Types::Money, 1, {-1.0f, -0.5f}, 0.45f, 25}}});
+         {{Types::Junk, 0, {1.0f, 0.5f}, 0.45f, 1},
+          {Types::GateKey, 1, {1.0f, 0.5f}, 0.5f, 1},
+          {Types::Money, 1, {-1.0f, -0.5f}, 0.45f, 25}}});
     levels.push_back({2,
                       "Quarry",
                       Row({0, 1}, 3.0f),
@@ -359,6 +362,7 @@ Template DigSiteLevels::Build(const DigSiteLevel& level, const char* gateMode) {
         if (Ref<SavableObject> gate = LevelGates::BuildGate(root, level, keyGate)) prePlaced.push_back(gate);
         LevelGates::BuildMoneyPile(root);
         LevelTreasures::Build(root, level.levelID, grounds, prePlaced);
+        DynamiteStations::Build(root, level.levelID, grounds);
         scope.prePlacedSavableObjects = std::move(prePlaced);
 
         GameObject& point = GameObject::Create("LevelTransitionPoint", root.transform());

@@ -1,7 +1,6 @@
 #include "content/player/PlayerBuilder.h"
 
-#include "content/player/PlayerAnimatorControllers.h"
-#include "content/shapes/CharacterLook.h"
+#include "content/player/PlayerSkins.h"
 #include "content/shapes/Palette.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/framework/util/LookToCamera.h"
@@ -10,16 +9,16 @@
 #include "game/gameplay/input/ContinuousDynamicJoystickInputManager.h"
 #include "game/gameplay/player/CharacterSkin.h"
 #include "game/gameplay/player/GroundCheckController.h"
-#include "game/gameplay/player/PlayerAnimatorEventTransmitter.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/gameplay/player/PlayerDigController.h"
 #include "game/gameplay/player/PlayerFallController.h"
 #include "game/gameplay/player/PlayerMovementController.h"
+#include "game/gameplay/player/PlayerShovelController.h"
+#include "game/gameplay/player/PlayerSkinController.h"
 #include "game/gameplay/player/PlayerStackController.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/ui/hud/CollectableStackCapacityIndicator.h"
 #include "game/ui/hud/CollectableStackMaxIndicator.h"
-#include "platform/animation/Animator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
@@ -124,10 +123,13 @@ void PlayerBuilder::Build(GameObject& root) {
     magnet.radius = magnetRadius;
     magnet.yOffset = magnetYOffset;
 
+    // The first skin is worn until the saved choice is put on; the golden shovel waits in its hand.
     GameObject& skin = GameObject::Create("Skin", root.transform());
-    skin.SetLayer(PlayerLayers::player);
-    skin.AddComponent<CharacterSkin>();
-    skin.AddComponent<Animator>().SetController(PlayerAnimatorControllers::Player());
-    skin.AddComponent<PlayerAnimatorEventTransmitter>();
-    CharacterLook::Build(skin, Palette::playerShirt, Palette::playerTrousers);
+    PlayerSkins::Build(skin, SkinID::DiggerMan);
+    stack.transform().SetParent(skin.GetComponent<CharacterSkin>()->CollectableStackPoint(), false);
+    root.AddComponent<PlayerSkinController>().skinTemplates = PlayerSkins::All();
+    PlayerShovelController& shovels = root.AddComponent<PlayerShovelController>();
+    Transform* hand = skin.GetComponent<CharacterSkin>()->ShovelPoint();
+    shovels.shovel = &hand->GetChild(0).gameObject();
+    shovels.goldenShovel = PlayerSkins::BuildGoldenShovel(hand->gameObject());
 }

@@ -14,11 +14,12 @@ struct PlayerLayers {
 
 // The player's character as the game and the tests use it: the root carries a kinematic body and capsule,
 // PlayerCharacter, the floating joystick with its provider, the ground probe, the fall detector,
-// UpgradeTarget "Player", the movement and the dig controllers, the stack's PlayerStackController and
-// the magnet; the child "Stack" is the CollectableStack on the back; the child "StackIndicators" (a
-// world-space canvas over the head) holds the stack's "count/capacity" text and its "FULL" badge; the child
-// "Skin" carries CharacterSkin, the Animator with PlayerAnimatorControllers::Player() and the event
-// transmitter.
+// UpgradeTarget "Player", the movement and the dig controllers, the stack's PlayerStackController, the
+// magnet, the PlayerSkinController with every skin of PlayerSkins and the PlayerShovelController; the
+// child "StackIndicators" (a world-space canvas over the head) holds the stack's "count/capacity" text and
+// its "FULL" badge; the child "Skin" is the first worn model (DiggerMan, PlayerSkins), whose "StackPoint"
+// holds the "Stack" (the CollectableStack on the back) and whose shovel point holds the hidden
+// "GoldenShovel" after its shovels.
 class PlayerBuilder {
 public:
     PlayerBuilder() = delete;

@@ -15,6 +15,7 @@
 #include "content/tutorials/TutorialSteps.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
+#include "content/ui/SkinShopBuilder.h"
 #include "content/ui/OfferPanelsBuilder.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
@@ -26,6 +27,7 @@
 #include "game/gameplay/ground/DiggableGroundDigPowerWarningController.h"
 #include "game/gameplay/player/PlayerCharacter.h"
 #include "game/services/ads/GameAdvertisementManager.h"
+#include "game/services/ads/PlayerSkinOfferController.h"
 #include "game/services/analytics/GameEventManager.h"
 #include "game/services/rateus/GameAndroidReviewManager.h"
 #include "game/services/rateus/RateUsManager.h"
@@ -37,6 +39,7 @@
 #include "game/ui/offers/LevelTransitionPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/shop/SkinsShopPanel.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -129,11 +132,16 @@ UIManager& CreateUserInterface() {
     fillerTruck.fillTheGroundButtonsHolder =
         BuildingPanelBuilder::AddBuyTrio(refillCard, "FillTheGroundButtons", Vector2(0.0f, -60.0f));
 
+    // Full screen: the HUD hides under it.
+    auto& skinShop = AddPanel<SkinsShopPanel>(canvas, "SkinsShopPanel", Panel::Type::SkinShop);
+    SkinShopBuilder::Build(skinShop);
+
     UIManager& ui = GameObject::Create("UIManager").AddComponent<UIManager>();
     ui.levelTransitionPanel = &transition;
     ui.gamePanel = &game;
     ui.levelChangeApprovalPanel = &approval;
     ui.groundFillerTruckPanel = &fillerTruck;
+    ui.skinShopPanel = &skinShop;
     AddTownAndLevelPanels(canvas, ui);
     OfferPanelsBuilder::AddPowerUpOfferPanels(canvas, ui);
     OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
@@ -178,6 +186,7 @@ void RegisterGameScene() {
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
         GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
         GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
+        GameObject::Create("PlayerSkinOfferController").AddComponent<PlayerSkinOfferController>();
         PowerUpContent::RegisterTemplates();
         PowerUpContent::CreateController();
         UIManager& ui = CreateUserInterface();

@@ -10,7 +10,7 @@
 
 namespace {
 
-ShapeBuilder Digger(Color shirt, Color trousers) {
+ShapeBuilder Digger(Color shirt, Color trousers, bool withShovel, Color hat) {
     ShapeBuilder look;
     look.Paint(trousers)
         .Capsule(Vector3(-0.12f, 0.42f, 0.0f), 0.12f, 0.84f)
@@ -23,12 +23,13 @@ ShapeBuilder Digger(Color shirt, Color trousers) {
         .Sphere(Vector3(0.0f, 1.62f, 0.02f), 0.18f)
         .Sphere(Vector3(-0.39f, 0.79f, 0.0f), 0.07f, 5, 8)
         .Sphere(Vector3(0.40f, 0.82f, 0.18f), 0.07f, 5, 8);
-    look.Paint(Palette::helmet)
+    look.Paint(hat)
         .Cone(Vector3(0.0f, 1.68f, 0.02f), 0.2f, 0.1f, 0.16f)
         .Cylinder(Vector3(0.0f, 1.67f, 0.06f), 0.25f, 0.03f);
+    if (!withShovel) return look;
     // Held in the right hand, leaning forward, the blade down in front of the feet.
-    const Vector3 lean(-12.0f, 0.0f, 0.0f);
-    look.Paint(Palette::shovelHandle).Cylinder(Vector3(0.42f, 0.22f, 0.34f), 0.03f, 1.05f, lean, 8);
+    const Vector3 lean = CharacterLook::shovelLean;
+    look.Paint(Palette::shovelHandle).Cylinder(CharacterLook::shovelHandPosition, 0.03f, 1.05f, lean, 8);
     look.Paint(Palette::shovelBlade)
         .TaperedBox(Vector3(0.42f, 0.0f, 0.36f), Vector2(0.2f, 0.04f), Vector2(0.24f, 0.04f), 0.3f, lean);
     return look;
@@ -36,11 +37,12 @@ ShapeBuilder Digger(Color shirt, Color trousers) {
 
 }  // namespace
 
-void CharacterLook::Build(GameObject& parent, Color shirt, Color trousers) {
-    // One mesh per pair of colours, shared by every character wearing them.
-    char key[96];
-    std::snprintf(key, sizeof key, "Digger %.3f %.3f %.3f / %.3f %.3f %.3f", shirt.r, shirt.g, shirt.b,
-                  trousers.r, trousers.g, trousers.b);
-    ShapePart("Look", parent, ShapeBuilder::Shared(key, [&] { return Digger(shirt, trousers); }),
-              Vector3(0.0f), Color::White());
+void CharacterLook::Build(GameObject& parent, Color shirt, Color trousers, bool withShovel, Color hat) {
+    // One mesh per set of colours, shared by every character wearing them.
+    char key[160];
+    std::snprintf(key, sizeof key, "Digger %.3f %.3f %.3f / %.3f %.3f %.3f / %.3f %.3f %.3f%s", shirt.r, shirt.g,
+                  shirt.b, trousers.r, trousers.g, trousers.b, hat.r, hat.g, hat.b, withShovel ? "" : " bare");
+    ShapePart("Look", parent,
+              ShapeBuilder::Shared(key, [&] { return Digger(shirt, trousers, withShovel, hat); }), Vector3(0.0f),
+              Color::White());
 }

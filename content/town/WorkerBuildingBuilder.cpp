@@ -7,7 +7,6 @@
 #include "content/town/WorkerTemplates.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
-#include "game/town/buildings/PlayerInteractionAreaFillerController.h"
 #include "game/town/workers/WorkerBuilding.h"
 #include "game/town/workers/WorkerBuildingSaveController.h"
 #include "platform/engine/GameObject.h"
@@ -19,11 +18,11 @@ using ContentParts::Child;
 // Behind the sifting building, off the road; the workers' way to the tank and the truck is open.
 const Vector3 buildingPosition(-10.0f, 0.0f, -12.0f);
 
+// The pad of the worker building's panel: hiring, and the workers' upgrades.
 void BuildPad(GameObject& building, WorkerBuilding& workers) {
     PlayerInteractionArea& pad = ContentParts::PlayerArea("UpgradePad", building, Vector3(4.0f, 0.0f, 2.5f),
                                                           Vector3(2.0f, 2.0f, 2.0f));
-    ContentParts::UpgradePad(building, pad, Panel::Type::WorkerBuilding,
-                             building.GetComponent<UpgradeTarget>());
+    ContentParts::UpgradePad(building, pad, Panel::Type::WorkerBuilding, building.GetComponent<UpgradeTarget>());
     workers.upgradeArea = pad;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/RenderRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -75,6 +76,24 @@ void AddCollider(const Collider& collider, std::vector<DrawList::Solid>& solids,
         return;
     }
     (color.a < 1.0f ? blended : solids).push_back(std::move(solid));
+}
+
+// Each piece of a line is a rod: a unit box stretched from one point to the next.
+void AddLine(const LineRenderer& line, std::vector<DrawList::Solid>& solids, std::vector<DrawList::Solid>& blended) {
+    if (line.color.a <= 0.0f) return;
+    const std::vector<Vector3>& points = line.Positions();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Vector3 from = points[i - 1], to = points[i];
+        const float length = glm::length(to - from);
+        if (length <= 1e-5f) continue;
+        DrawList::Solid solid;
+        solid.shape = DrawList::Shape::Box;
+        solid.color = line.color;
+        const Quaternion turn = Math::FromToRotation(Vector3(0.0f, 0.0f, 1.0f), (to - from) / length);
+        solid.model = glm::translate(glm::mat4(1.0f), (from + to) * 0.5f) * glm::mat4_cast(turn) *
+                      glm::scale(glm::mat4(1.0f), Vector3(line.width, line.width, length));
+        (line.color.a < 1.0f ? blended : solids).push_back(std::move(solid));
+    }
 }
 
 // The rect an element lays out in: its own RectTransform's, else the nearest one above it inside the
@@ -291,6 +310,9 @@ DrawList DrawList::Collect(int screenWidth, int screenHeight) {
             if (solid.color.a <= 0.0f) continue;
             (solid.color.a < 1.0f ? blended : list.solids).push_back(std::move(solid));
         }
+    }
+    if (RenderRegistry* registry = RenderRegistry::Find()) {
+        for (const LineRenderer* line : registry->lineRenderers()) AddLine(*line, list.solids, blended);
     }
     if (PhysicsWorld* physics = PhysicsWorld::Find()) {
         std::vector<Collider*> colliders;

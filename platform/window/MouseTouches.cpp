@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/InputSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
@@ -30,13 +31,25 @@ void MouseTouches::Press(Vector2 windowPoint) {
     if (!Engine::Exists()) return;
     const Vector2 at = ToScreen(windowPoint);
     down = true;
-    pressedElement = ElementAt(at);
+    GameObject* element = ElementAt(at);
+    pressedElement = element;
+    pressedScroll = element ? element->GetComponentInParent<ScrollRect>() : nullptr;
+    pressedAt = at;
+    dragging = false;
     InputSystem::Current().QueueFingerDown(fingerId, at);
 }
 
 void MouseTouches::Move(Vector2 windowPoint) {
     if (!down || !Engine::Exists()) return;
-    InputSystem::Current().QueueFingerMove(fingerId, ToScreen(windowPoint));
+    const Vector2 at = ToScreen(windowPoint);
+    InputSystem::Current().QueueFingerMove(fingerId, at);
+    ScrollRect* scroll = pressedScroll.Get();
+    if (!scroll) return;
+    if (!dragging && glm::length(at - pressedAt) > dragThreshold) {
+        dragging = true;
+        scroll->BeginDrag(pressedAt);
+    }
+    if (dragging) scroll->Drag(at);
 }
 
 void MouseTouches::Release(Vector2 windowPoint) {
@@ -48,6 +61,16 @@ void MouseTouches::Release(Vector2 windowPoint) {
     input.QueueFingerUp(fingerId);
     GameObject* pressed = pressedElement.Get();
     pressedElement = nullptr;
+    if (dragging) {
+        dragging = false;
+        if (ScrollRect* scroll = pressedScroll.Get()) {
+            scroll->Drag(at);
+            scroll->EndDrag(at);
+        }
+        pressedScroll = nullptr;
+        return;
+    }
+    pressedScroll = nullptr;
     if (pressed && ElementAt(at) == pressed) {
         if (EventSystem* events = EventSystem::current.Get()) events->ClickAt(at);
     }
@@ -57,5 +80,8 @@ void MouseTouches::Cancel() {
     if (!down || !Engine::Exists()) return;
     down = false;
     pressedElement = nullptr;
+    if (ScrollRect* scroll = pressedScroll.Get(); scroll && dragging) scroll->EndDrag(pressedAt);
+    pressedScroll = nullptr;
+    dragging = false;
     InputSystem::Current().QueueFingerCancel(fingerId);
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "support/TestEngine.h"
 
 TEST(MouseTouches, WindowPointsBecomeScreenPixelsWithYUpAndTheDrawablesScale) {
@@ -91,6 +92,49 @@ TEST(MouseTouches, AClickReachesAButtonOnlyWhenPressedAndReleasedOnIt) {
         test.Step();
         EXPECT_EQ(clicks, c.clicks) << c.what;
     }
+}
+
+TEST(MouseTouches, APressThatMovesOnAScrollRectDragsItAndClicksNothing) {
+    TestEngine test;
+    Screen::SetSize(400, 400);
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.AddComponent<RectTransform>();
+    canvas.AddComponent<Canvas>();
+    GameObject& view = GameObject::Create("View", canvas.transform());
+    view.AddComponent<RectTransform>().Stretch();
+    view.AddComponent<Image>();
+    GameObject& content = GameObject::Create("Content", view.transform());
+    RectTransform& contentRect = content.AddComponent<RectTransform>();
+    ScrollRect& scroll = view.AddComponent<ScrollRect>();
+    scroll.vertical = false;
+    scroll.inertia = false;
+    scroll.content = contentRect;
+    GameObject& buttonObject = GameObject::Create("Button", content.transform());
+    buttonObject.AddComponent<RectTransform>().sizeDelta = {400, 400};
+    buttonObject.AddComponent<Image>();
+    int clicks = 0, ends = 0;
+    buttonObject.AddComponent<Button>().onClick.AddListener([&clicks] { ++clicks; });
+    scroll.onEndDrag.Add([&ends](Vector2) { ++ends; });
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+    test.Step();
+
+    MouseTouches mouse;
+    mouse.SetWindowSize({400, 400}, {400, 400});
+    mouse.Press({200, 200});
+    mouse.Move({205, 200});  // within the threshold: still a tap
+    EXPECT_FALSE(scroll.isDragging());
+    mouse.Release({205, 200});
+    EXPECT_EQ(clicks, 1);
+
+    mouse.Press({200, 200});
+    mouse.Move({150, 200});
+    EXPECT_TRUE(scroll.isDragging());
+    mouse.Move({100, 210});
+    mouse.Release({100, 210});
+    EXPECT_FLOAT_EQ(contentRect.anchoredPosition.x, -100.0f);
+    EXPECT_FLOAT_EQ(contentRect.anchoredPosition.y, 0.0f);
+    EXPECT_EQ(clicks, 1) << "a drag is no tap";
+    EXPECT_EQ(ends, 1);
 }
 
 TEST(MouseTouches, APressOnAWorldButtonClicksItAndIsOverTheInterface) {
