@@ -275,7 +275,7 @@ TEST(WindowScreenshot, ARunningBoostShowsItsTimeLeftInTheHud) {
     EXPECT_EQ(rows, 1) << printed;
 }
 
-// With money in the save and the tutorials behind it, the autoplay goes straight to the upgrade
+// With money for upgrades in the save and the tutorials behind it, the autoplay goes straight to the upgrade
 // building's pad and buys there: the pictures taken while its panel is open show the rows' names, their
 // "Level N" and a price.
 TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
@@ -285,7 +285,8 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
 
     const GameSession::TempDataDir data("screenshot-upgrades");
     GameSession::Seed(data, [](SaveManager& save) {
-        save.IncreaseCurrentCurrencyAmount(2000);
+        // Enough for upgrades, not for the first level's gate (150), which the driver would open first.
+        save.IncreaseCurrentCurrencyAmount(140);
         // The steps that reveal the buildings are behind it too.
         save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
         save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
@@ -308,7 +309,7 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     const fs::path output = folder / "output.txt";
     const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
                                 std::string(childEnvironment) + "'" + game.string() +
-                                "' play --autoplay --minutes 0.5 --screenshot '" + last.string() +
+                                "' play --autoplay --minutes 0.2 --screenshot '" + last.string() +
                                 "' --screenshot-every 1 --data-dir '" + data.path.string() + "' > '" +
                                 output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
