@@ -16,6 +16,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
 #include "game/flow/RewardedMoneyPile.h"
+#include "game/gameplay/dynamite/DynamiteMechanism.h"
+#include "game/gameplay/powerups/PowerUpPanelActivator.h"
 #include "game/flow/gates/GateLockController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
@@ -30,6 +32,7 @@
 #include "game/town/buildings/BuildingUpgradeAreaController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
+#include "game/ui/offers/SkinOfferPanel.h"
 #include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/panels/UpgradeHolder.h"
@@ -128,6 +131,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "unlock building";
         case Task::VisitMoneyPile:
             return "visit money pile";
+        case Task::VisitDynamite:
+            return "visit dynamite";
         case Task::BuyUpgrade:
             return "buy upgrade";
     }
@@ -151,6 +156,21 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
             approval->proceedButton->Click();
             return;
         }
+        // A skin offer: watch for it once; when nothing came of that, no thanks. While the advertisement
+        // runs the panel takes no taps.
+        SkinOfferPanel* offer = ui->skinOfferPanel.Get();
+        if (offer && offer->gameObject().activeInHierarchy()) {
+            Lift(input);
+            Button* unlock = offer->purchaseButtonRewarded.Get();
+            if (!triedSkinOffer && unlock && unlock->gameObject().activeInHierarchy() && unlock->IsInteractable()) {
+                triedSkinOffer = true;
+                unlock->Click();
+            } else if (Button* noThanks = offer->noThanksButton.Get(); noThanks && noThanks->IsInteractable()) {
+                noThanks->Click();
+            }
+            return;
+        }
+        triedSkinOffer = false;
         // Walked into the skin shop: this player keeps its skin and goes back to work.
         SkinsShopPanel* shop = ui->skinShopPanel.Get();
         if (shop && shop->gameObject().activeInHierarchy() && shop->closeButton) {
@@ -630,7 +650,23 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::VisitMoneyPile);
         return true;
     }
+    if (current && visitedDynamiteLevel.Get() != &current->gameObject() && WaitingDynamitePad()) {
+        visitedDynamiteLevel = current->gameObject();
+        StartTask(Task::VisitDynamite);
+        return true;
+    }
     return false;
+}
+
+// The offer pad of the current level's first station that has not blown yet, while it is shown.
+PowerUpPanelActivator* AutoplayDriver::WaitingDynamitePad() const {
+    DigForTreasureLevel* current = level.Get();
+    if (!current) return nullptr;
+    for (DynamiteMechanism* station : current->gameObject().GetComponentsInChildren<DynamiteMechanism>()) {
+        PowerUpPanelActivator* pad = station->powerUpPanelActivator.Get();
+        if (!station->IsMechanismActivated() && pad && pad->gameObject().activeInHierarchy()) return pad;
+    }
+    return nullptr;
 }
 
 std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack) {
@@ -668,6 +704,9 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return !pad || !UpgradeTargets::PadPoint(*pad) || upgradesBought ||
                    (arrived && standSeconds > payTimeout);
         }
+        case Task::VisitDynamite:
+            // The pad opens its offer once stood on; the offer's answer (or a blast) ends the visit.
+            return !WaitingDynamitePad() || (arrived && standSeconds > dynamitePadSeconds);
         case Task::VisitMoneyPile:
             if (arrived && standSeconds > 0.5f) {
                 PressMoneyPileOffer();
@@ -696,6 +735,11 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
             const auto* pad =
                 upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
             return pad ? UpgradeTargets::PadPoint(*pad) : std::nullopt;
+        }
+        case Task::VisitDynamite: {
+            const PowerUpPanelActivator* pad = WaitingDynamitePad();
+            if (!pad) return std::nullopt;
+            return pad->transform().position();
         }
         case Task::VisitMoneyPile: {
             const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
