@@ -23,13 +23,13 @@ void PrintMinute(int minute, const PlaySession& session, const FrameTimeHistogra
     const PlaySnapshot s = session.statistics().Snapshot();
     const AutoplayDriver* driver = session.driver();
     std::printf(
-        "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, upgrades %d/%d/%d/%d, frame %.3f "
-        "ms (p99 %.3f, cpu p99 %.3f)%s%s\n",
+        "minute %d: level %d (id %d), money %d, stack %d/%d, ingots sold %d, workers %d, upgrades %d/%d/%d/%d, "
+        "frame %.3f ms (p99 %.3f, cpu p99 %.3f)%s%s, power-ups %s\n",
         minute, s.levelCounter, s.levelID, s.money, s.stackCount, s.stackCapacity,
-        session.statistics().ingotsSold(), s.playerUpgradeLevels[0], s.playerUpgradeLevels[1],
+        session.statistics().ingotsSold(), s.workers, s.playerUpgradeLevels[0], s.playerUpgradeLevels[1],
         s.playerUpgradeLevels[2], s.playerUpgradeLevels[3], frameMs.Quantile(0.5), frameMs.Quantile(0.99),
         cpuMs.Quantile(0.99), driver ? ", task " : "",
-        driver ? AutoplayDriver::TaskName(driver->task()) : "");
+        driver ? AutoplayDriver::TaskName(driver->task()) : "", OfferAnswers::RunningPowerUpsText().c_str());
     std::fflush(stdout);
 }
 
@@ -180,6 +180,11 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
     }
     const double wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    // The driver goes with the session: its counts are read first.
+    const AutoplayDriver* driver = session.driver();
+    const int offersShown = driver ? driver->offers().offersShown() : 0;
+    const int offersAccepted = driver ? driver->offers().offersAccepted() : 0;
+    const int offersDeclined = driver ? driver->offers().offersDeclined() : 0;
     session.Close();
 
     const PlayStatistics& stats = session.statistics();
@@ -192,12 +197,18 @@ int RunPlay(const PlayOptions& options, FrameObserver* observer) {
                 stats.truckSales(), stats.ingotsSold());
     std::printf("summary: rewarded ads shown %d, failed %d; tutorials ended %d\n", stats.rewardedAdsShown(),
                 stats.rewardedAdsFailed(), stats.tutorialsEnded());
+    std::printf("summary: tutorial steps shown %d, tutorials completed %d -> %d\n", stats.tutorialStepsShown(),
+                start.tutorialsCompleted, end.tutorialsCompleted);
     std::printf("summary: skin offers %d, dynamite blasts %d\n", stats.skinOffersShown(), stats.dynamiteBlasts());
     std::printf("summary: gates opened %d, buildings unlocked %d, junk fed to the shredder %d\n",
                 stats.gatesOpened(), stats.buildingsUnlocked(), stats.junkFedToShredder());
     std::printf("summary: upgrades bought %d, money spent %d\n", stats.upgradesBought(), stats.moneySpent());
+    std::printf("summary: workers hired %d\n", end.workers);
     std::printf("summary: treasures sent to the museum %d, museum money collected %d\n",
                 stats.treasuresSent(), stats.museumMoneyCollected());
+    if (options.autoplay)
+        std::printf("summary: offers shown %d, accepted %d, declined %d\n", offersShown, offersAccepted,
+                    offersDeclined);
     if (stats.firstSaleSeconds() >= 0.0)
         std::printf("summary: first truck sale at %.0f s\n", stats.firstSaleSeconds());
     if (stats.firstLevelChangeSeconds() >= 0.0)

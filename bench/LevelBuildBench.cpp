@@ -1,6 +1,7 @@
 // A level change in the real game: LevelTransitionStarted raised as the transition point raises it, then
 // the frames of the change (old level out, new level in, the fade back, the save cycle, the building
-// reveal) until it is over. The time is the worst frame of each change; also without the navigation
+// reveal) until it is over. The time is the worst frame of each change (worst_cpu_ms: on the main
+// thread's CPU clock, without what other processes took); also without the navigation
 // mesh's rebuilds (range 0), to tell the two costs apart. Goal: the worst frame at most 5 ms.
 #include <benchmark/benchmark.h>
 
@@ -35,14 +36,19 @@ void BM_LevelBuild(benchmark::State& state) {
     }
     const std::uint64_t buildsBefore = PhysicsWorld::Get().fullMeshBuilds();
     double worstOfAll = 0.0;
+    double worstCpu = 0.0;
     for (auto _ : state) {
         EventManager::Get<LevelTransitionStarted>().Execute();
         double worst = 0.0;
-        for (int i = 0; i < changeFrames; ++i) worst = std::max(worst, session.Step());
+        for (int i = 0; i < changeFrames; ++i) {
+            worst = std::max(worst, session.Step());
+            worstCpu = std::max(worstCpu, session.lastFrameCpuMs());
+        }
         state.SetIterationTime(worst / 1000.0);
         worstOfAll = std::max(worstOfAll, worst);
     }
     state.counters["worst_ms"] = worstOfAll;
+    state.counters["worst_cpu_ms"] = worstCpu;
     state.counters["tree_builds_per_change"] =
         static_cast<double>(PhysicsWorld::Get().fullMeshBuilds() - buildsBefore) /
         static_cast<double>(state.iterations());

@@ -59,13 +59,20 @@ void BM_LooseItems(benchmark::State& state) {
     const double baseline = MedianFrameCpuMs(session, sampleFrames);
 
     std::vector<Ref<Rigidbody>> bodies;
+    // A grid 0.45 m apart on every ground (a turned item is 0.42 m across), a layer on top where one
+    // layer is not enough.
+    const float pitch = 0.45f;
     for (int i = 0; i < count; ++i) {
         const DiggableGround& ground = *grounds[static_cast<std::size_t>(i) % grounds.size()];
-        const float half = std::max(0.5f, ground.groundDimensions.x - 0.5f);
+        const float half = std::max(0.5f, ground.groundDimensions.x - 0.3f);
+        const int perRow = std::max(1, static_cast<int>(2.0f * half / pitch));
         const int slot = i / static_cast<int>(grounds.size());
-        const float x = -half + std::fmod(static_cast<float>(slot) * 0.45f, 2.0f * half);
-        const float z = -half + std::fmod(static_cast<float>(slot / 8) * 0.71f, 2.0f * half);
-        const Vector3 position = ground.transform().TransformPoint(Vector3(x, 0.3f + 0.01f * (slot % 5), z));
+        const int layer = slot / (perRow * perRow);
+        const int cell = slot % (perRow * perRow);
+        const float x = -half + pitch * (0.5f + static_cast<float>(cell % perRow));
+        const float z = -half + pitch * (0.5f + static_cast<float>(cell / perRow));
+        const Vector3 position =
+            ground.transform().TransformPoint(Vector3(x, 0.16f + 0.31f * static_cast<float>(layer), z));
         const Quaternion turn = Math::Euler(0.0f, 17.0f * static_cast<float>(i), 0.0f);
         GameObject* item = PoolManager::Instance->Spawn(Pools::Types::Dirt, position, turn);
         if (!item) continue;

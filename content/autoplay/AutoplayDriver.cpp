@@ -10,6 +10,7 @@
 #include "content/autoplay/TownTargets.h"
 #include "content/autoplay/UnlockTargets.h"
 #include "content/autoplay/UpgradeTargets.h"
+#include "content/autoplay/WorkerTargets.h"
 #include "content/levels/DigSiteLevels.h"
 #include "content/town/TownTemplates.h"
 #include "game/flow/DigForTreasureLevel.h"
@@ -31,8 +32,9 @@
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/buildings/BuildingUpgradeAreaController.h"
 #include "game/ui/offers/LevelChangeApprovalPanel.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
-#include "game/ui/offers/SkinOfferPanel.h"
 #include "game/ui/panels/BuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/panels/UpgradeHolder.h"
@@ -135,6 +137,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "visit dynamite";
         case Task::BuyUpgrade:
             return "buy upgrade";
+        case Task::HireWorker:
+            return "hire worker";
     }
     return "?";
 }
@@ -156,21 +160,6 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
             approval->proceedButton->Click();
             return;
         }
-        // A skin offer: watch for it once; when nothing came of that, no thanks. While the advertisement
-        // runs the panel takes no taps.
-        SkinOfferPanel* offer = ui->skinOfferPanel.Get();
-        if (offer && offer->gameObject().activeInHierarchy()) {
-            Lift(input);
-            Button* unlock = offer->purchaseButtonRewarded.Get();
-            if (!triedSkinOffer && unlock && unlock->gameObject().activeInHierarchy() && unlock->IsInteractable()) {
-                triedSkinOffer = true;
-                unlock->Click();
-            } else if (Button* noThanks = offer->noThanksButton.Get(); noThanks && noThanks->IsInteractable()) {
-                noThanks->Click();
-            }
-            return;
-        }
-        triedSkinOffer = false;
         // Walked into the skin shop: this player keeps its skin and goes back to work.
         SkinsShopPanel* shop = ui->skinShopPanel.Get();
         if (shop && shop->gameObject().activeInHierarchy() && shop->closeButton) {
@@ -178,6 +167,11 @@ void AutoplayDriver::FeedFrame(InputSystem& input) {
             shop->closeButton->Click();
             return;
         }
+    }
+    // An offer over play: taken when free or when an advertisement is ready, else no thanks.
+    if (offerAnswers.Answer()) {
+        Lift(input);
+        return;
     }
     if (WaitOutTutorial(input)) return;
     if (HandleBuildingPanel(input)) return;
@@ -637,6 +631,11 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::DropJunk);
         return true;
     }
+    if (WorkerTargets::AffordableHire()) {
+        hiredBefore = WorkerTargets::HiredWorkers();
+        StartTask(Task::HireWorker);
+        return true;
+    }
     if (BuildingUpgradeAreaController* pad = UpgradeTargets::AffordablePad()) {
         upgradePad = pad->gameObject();
         upgradesBought = false;
@@ -707,6 +706,14 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
         case Task::VisitDynamite:
             // The pad opens its offer once stood on; the offer's answer (or a blast) ends the visit.
             return !WaitingDynamitePad() || (arrived && standSeconds > dynamitePadSeconds);
+        case Task::HireWorker:
+            if (WorkerTargets::HiredWorkers() > hiredBefore || !WorkerTargets::AffordableHire()) return true;
+            // On the pad with no panel to hire at: the hire the panel would make.
+            if (arrived && standSeconds > hireWithoutPanelSeconds) {
+                WorkerTargets::Hire();
+                return true;
+            }
+            return false;
         case Task::VisitMoneyPile:
             if (arrived && standSeconds > 0.5f) {
                 PressMoneyPileOffer();
@@ -741,6 +748,8 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
             if (!pad) return std::nullopt;
             return pad->transform().position();
         }
+        case Task::HireWorker:
+            return WorkerTargets::PadPoint();
         case Task::VisitMoneyPile: {
             const RewardedMoneyPile* pile = UnlockTargets::OfferedMoneyPile();
             if (!pile) return std::nullopt;
@@ -780,10 +789,14 @@ bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
         if (bubble->okButton) bubble->okButton->Click();
         return true;
     }
+    if (currentTask == Task::HireWorker && panel->panelType == Panel::Type::WorkerBuilding) WorkerTargets::Hire();
     const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
     const bool buying =
         currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;
-    // One press a frame, as a finger would; each purchase sets every row again.
+    // At a finger's pace: each purchase sets every row again before the next press.
+    panelSeconds += Time::deltaTime();
+    if (panelSeconds < payPressSeconds) return true;
+    panelSeconds = 0.0f;
     if (buying) {
         if (UpgradeHolder* row = UpgradeTargets::PayableRow(*panel)) {
             row->buttonWithTextNormal->GetButton()->Click();
@@ -799,6 +812,7 @@ void AutoplayDriver::PressMoneyPileOffer() {
     UIManager* ui = UIManager::Instance.Get();
     RewardedMoneyPilePanel* panel = ui ? ui->rewardedMoneyPilePanel.Get() : nullptr;
     // The offer runs a rewarded advertisement; a player taps it and takes what comes.
-    if (panel && panel->gameObject().activeInHierarchy() && panel->getMoneyButton)
-        panel->getMoneyButton->Click();
+    const IndependentRewardedButtonHolder* holder = panel ? panel->getMoneyButtonHolder.Get() : nullptr;
+    Button* watch = holder && holder->rewardedButton ? holder->rewardedButton->GetButton() : nullptr;
+    if (panel && panel->gameObject().activeInHierarchy() && watch) watch->Click();
 }

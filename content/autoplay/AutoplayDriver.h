@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/autoplay/OfferAnswers.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "platform/engine/Ref.h"
 #include "platform/input/InputDriver.h"
@@ -25,7 +26,8 @@ class Treasure;
 // a batch is held (or nothing is left to dig) and its thrown money is picked up; the level's gate is
 // opened as soon as the keys or the money it still needs are held, after which its fenced ground is dug
 // too (the way in and out leads through the opening); a shown unlock spot is paid once the money covers
-// its remaining price; the level's money pile is visited once and its offer tried; each treasure it
+// its remaining price; a worker is hired at the worker building's pad once the money reaches the next
+// hire's price; the level's money pile is visited once and its offer tried; each treasure it
 // uncovers it sends to the museum from the treasure's panel (free, or paid when the money reaches; never
 // for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
 // once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
@@ -57,6 +59,7 @@ public:
         ServeMuseumDesk,
         CollectMuseumMoney,
         BuyUpgrade,
+        HireWorker,
     };
 
     static constexpr float arriveDistance = 0.3f;       // metres: close enough to a dig spot
@@ -69,11 +72,13 @@ public:
     static constexpr float giveUpSeconds = 20.0f;       // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;        // digging without the ground giving way: next spot
     static constexpr float payTimeout = 8.0f;           // at a lock or spot with nothing paid: move on
+    static constexpr float hireWithoutPanelSeconds = 2.0f;  // on the worker pad with no panel opening
     static constexpr float treasureReach = 1.0f;        // metres from a treasure: its panel is open by then
     static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
     static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk
     static constexpr float museumNearby = 6.0f;         // metres from its pile: collect whatever lies there
     static constexpr float tutorialTapSeconds = 8.0f;   // real seconds of watching a tutorial before a tap
+    static constexpr float payPressSeconds = 0.3f;      // between two pay presses in a building panel
 
     AutoplayDriver();
 
@@ -83,6 +88,8 @@ public:
     bool IsLevelDugOut() const { return levelDugOut; }
     int spotsDug() const { return spotsDone; }
     int treasuresSent() const { return treasuresSentCount; }
+    // The power-up and skin offers it answered.
+    const OfferAnswers& offers() const { return offerAnswers; }
     // Where the character is heading for the current task (world), if anywhere.
     std::optional<Vector3> CurrentTarget() const { return TargetOf(currentTask); }
 
@@ -133,9 +140,12 @@ private:
     std::vector<Spot> spots;
     Ref<Treasure> targetTreasure;
     Ref<GameObject> upgradePad;   // the pad of the BuyUpgrade task
+    int hiredBefore = 0;          // the worker building's hired count when HireWorker began
     bool upgradesBought = false;  // the pad's panel was open and every affordable row bought
+    float panelSeconds = 0.0f;    // since the last press in a building panel
     std::vector<Ref<Treasure>> passedOverTreasures;  // reached without their panel opening
     int treasuresSentCount = 0;
+    OfferAnswers offerAnswers;
     int spotIndex = -1;
     int spotsDone = 0;
     bool levelDugOut = false;
@@ -161,7 +171,6 @@ private:
 
     float tutorialSeconds = 0.0f;  // watching the running tutorial
     bool fingerDown = false;
-    bool triedSkinOffer = false;  // the shown skin offer's watch button was tapped
     int framesSincePress = 0;
     Vector2 joystickCentre{540.0f, 500.0f};
 };

@@ -19,6 +19,7 @@
 #include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/museum/MuseumBuilding.h"
+#include "game/town/workers/WorkerBuilding.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -33,6 +34,8 @@ PlayStatistics::PlayStatistics()
       gateConnection(EventManager::Get<GateUnlocked>().Connect(this, &PlayStatistics::OnGateUnlocked)),
       junkConnection(EventManager::Get<JunkRemoved>().Connect(this, &PlayStatistics::OnJunkRemoved)),
       tutorialConnection(EventManager::Get<TutorialEnded>().Connect(this, &PlayStatistics::OnTutorialEnded)),
+      tutorialStartConnection(
+          EventManager::Get<TutorialStarted>().Connect(this, &PlayStatistics::OnTutorialStarted)),
       upgradeConnection(
           EventManager::Get<UpgradeApplied>().Connect(this, &PlayStatistics::OnUpgradeApplied)) {}
 
@@ -146,10 +149,16 @@ PlaySnapshot PlayStatistics::Snapshot() const {
         snapshot.levelCounter = save->state.levelCounter;
         snapshot.levelID = save->state.lastLevelID;
         snapshot.money = save->GetCurrentCurrencyAmount();
+        snapshot.tutorialsCompleted = static_cast<int>(save->state.completedTutorials.size());
     }
     if (const CollectableStack* stack = FindPlayerStack()) {
         snapshot.stackCount = stack->ItemCount();
         snapshot.stackCapacity = stack->StackCapacity();
+    }
+    if (const TownController* town = TownController::Instance.Get()) {
+        if (const auto* workers =
+                dynamic_cast<const WorkerBuilding*>(town->GetBuildingByBuildingID(BuildingID::Worker, 0)))
+            snapshot.workers = workers->HiredWorkerCount();
     }
     SaveManager* save = SaveManager::Instance.Get();
     const GameObject* player = FindPlayer();
@@ -196,6 +205,10 @@ void PlayStatistics::OnLevelTransitionCompleted() {
 
 void PlayStatistics::OnTutorialEnded(Tutorial*) {
     ++tutorialEndCount;
+}
+
+void PlayStatistics::OnTutorialStarted(Tutorial* tutorial) {
+    if (tutorial) ++tutorialStepShownCount;
 }
 
 void PlayStatistics::OnRewardedShowEnded(bool displayed) {

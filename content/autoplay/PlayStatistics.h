@@ -28,6 +28,8 @@ struct PlaySnapshot {
     int money = 0;
     int stackCount = 0;
     int stackCapacity = 0;
+    int tutorialsCompleted = 0;  // tutorial identifiers the save lists as completed
+    int workers = 0;  // hired at the worker building (0 without one)
     // The player's upgrade levels: movement speed, dig speed, dig power, stack capacity.
     std::array<int, 4> playerUpgradeLevels{1, 1, 1, 1};
 };
@@ -68,6 +70,8 @@ public:
     int rewardedAdsFailed() const { return rewardedFailedCount; }
     // TutorialEnded raised: tutorial steps and the town's building tutorials.
     int tutorialsEnded() const { return tutorialEndCount; }
+    // Showings of tutorial steps (TutorialStarted with a step; a step may show more than once).
+    int tutorialStepsShown() const { return tutorialStepShownCount; }
     int skinOffersShown() const { return skinOfferCount; }  // the skin offer panel put on top
     int dynamiteBlasts() const { return blastCount; }       // stations of the current levels that blew
 
@@ -92,6 +96,7 @@ private:
     void OnJunkRemoved() { ++junkFedCount; }
     void SampleUnlockSpots();
     void OnTutorialEnded(Tutorial* tutorial);
+    void OnTutorialStarted(Tutorial* tutorial);
     void OnRewardedShowEnded(bool displayed);
     void SampleOffersAndBlasts();
     void OnUpgradeApplied(const Upgrade&) { ++upgradesBoughtCount; }
@@ -112,6 +117,7 @@ private:
     int rewardedShownCount = 0;
     int rewardedFailedCount = 0;
     int tutorialEndCount = 0;
+    int tutorialStepShownCount = 0;
     int upgradesBoughtCount = 0;
     int moneySpentAmount = 0;
     int lastMoney = -1;
@@ -124,6 +130,7 @@ private:
     ScopedConnection gateConnection;
     ScopedConnection junkConnection;
     ScopedConnection tutorialConnection;
+    ScopedConnection tutorialStartConnection;
     ScopedConnection upgradeConnection;
     Ref<GameAdvertisementManager> ads;  // the manager whose shows are counted
     CallbackList<bool>::Handle adsHandle = 0;

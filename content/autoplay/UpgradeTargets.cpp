@@ -82,11 +82,21 @@ BuildingPanel* UpgradeTargets::OpenBuildingPanel() {
 UpgradeHolder* UpgradeTargets::PayableRow(BuildingPanel& panel) {
     const auto* container = panel.gameObject().GetComponentInChildren<UpgradeHoldersContainer>();
     if (!container) return nullptr;
+    UpgradeHolder* cheapest = nullptr;
+    int cheapestCost = std::numeric_limits<int>::max();
     for (const Ref<UpgradeHolder>& ref : container->UpgradeHolders()) {
         UpgradeHolder* row = ref.Get();
         const ButtonWithText* pay = row ? row->buttonWithTextNormal.Get() : nullptr;
         const Button* button = pay ? pay->GetButton() : nullptr;
-        if (button && button->gameObject().activeInHierarchy() && button->IsInteractable()) return row;
+        const UpgradeTarget* target = row ? row->GetUpgradeTarget() : nullptr;
+        if (!button || !target || !row->GetUpgrade() || !button->gameObject().activeInHierarchy() ||
+            !button->IsInteractable())
+            continue;
+        const int cost = row->GetUpgrade()->CalculateUpgradeCost(*target);
+        if (cost < cheapestCost) {
+            cheapestCost = cost;
+            cheapest = row;
+        }
     }
-    return nullptr;
+    return cheapest;
 }

@@ -8,8 +8,9 @@ class BuildingUpgradeAreaController;
 class UpgradeHolder;
 
 // What the autoplay driver needs to know of the upgrade pads, read fresh from the live scene: the pad
-// with the cheapest upgrade the money buys now, and, in an open building panel, a row whose pay button
-// can be pressed. Every query is safe without a town or a panel manager; positions are world space.
+// with the cheapest upgrade the money buys now, and, in an open building panel, the cheapest row whose
+// pay button can be pressed. Every query is safe without a town or a panel manager; positions are world
+// space.
 class UpgradeTargets {
 public:
     UpgradeTargets() = delete;
@@ -19,6 +20,6 @@ public:
     static std::optional<Vector3> PadPoint(const BuildingUpgradeAreaController& pad);
     // The building panel with upgrade rows on top, or none.
     static BuildingPanel* OpenBuildingPanel();
-    // A row of panel showing its pay button, or none.
+    // The cheapest row of panel showing its pay button, or none.
     static UpgradeHolder* PayableRow(BuildingPanel& panel);
 };

@@ -7,6 +7,7 @@
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
 #include "content/shapes/WorldLabel.h"
+#include "content/tutorials/TutorialIndicators.h"
 #include "game/framework/save/SavableObject.h"
 #include "game/framework/util/ParticleController.h"
 #include "game/gameplay/collectables/AddToStack.h"
@@ -207,8 +208,7 @@ Template ItemTemplates::Dirt() {
             BuildItem(root, CollectableItemType::Dirt, Pools::Types::Dirt, Vector3(0.3f), "MatBrown");
         AddShape(root, DirtMesh());
         root.AddComponent<::Dirt>();
-        root.AddComponent<DirtIndicatorController>().indicatorTemplate =
-            Template("DirtIndicator", [](GameObject&) {});
+        root.AddComponent<DirtIndicatorController>().indicatorTemplate = TutorialIndicators::DirtMarker();
         FliesToCollector(root, item);
         AddStacking(root);
     });

@@ -84,7 +84,9 @@ std::vector<DigSiteLevel> MakeLevels() {
         {1,
          "Beach",
          Row({0, 0}, 2.5f),
-         {{Types::Junk, 0, {1.0f, 0.5f}, 0.45f, 1}, {Types::Money, 1, {-1.0f, -0.5f}, 0.45f, 25}}});
+         {{Types::Junk, 0, {1.0f, 0.5f}, 0.45f, 1},
+          {Types::GateKey, 1, {1.0f, 0.5f}, 0.5f, 1},
+          {Types::Money, 1, {-1.0f, -0.5f}, 0.45f, 25}}});
     levels.push_back({2,
                       "Quarry",
                       Row({0, 1}, 3.0f),

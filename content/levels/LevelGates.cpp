@@ -20,6 +20,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -93,7 +94,7 @@ std::string LevelGates::GateGuid(int levelID) {
 }
 
 void LevelGates::AddGatedAreas(std::vector<DigSiteLevel>& levels) {
-    for (std::size_t i = 1; i < levels.size(); ++i) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
         DigSiteLevel& level = levels[i];
         int hardest = 0;
         for (const DigSiteGround& ground : level.grounds) hardest = std::max(hardest, ground.hardness);
@@ -108,7 +109,7 @@ void LevelGates::AddGatedAreas(std::vector<DigSiteLevel>& levels) {
         level.grounds.push_back(gated);
         level.buried.push_back({Pools::Types::Junk, groundIndex, {1.0f, 0.5f}, 0.45f, 1});
         level.buried.push_back(
-            {Pools::Types::Money, groundIndex, {-1.0f, -0.5f}, 0.45f, 50 * static_cast<int>(i)});
+            {Pools::Types::Money, groundIndex, {-1.0f, -0.5f}, 0.45f, 50 * std::max(static_cast<int>(i), 1)});
     }
 }
 
@@ -148,6 +149,8 @@ Ref<SavableObject> LevelGates::BuildGate(GameObject& root, const DigSiteLevel& l
     barrier.SetLayer(PlayerLayers::nonWalkable);
     ContentParts::Box(barrier, Vector3(0.0f, fenceHeight * 0.5f, 0.0f),
                       Vector3(2.0f * gateHalfWidth, fenceHeight, 0.3f));
+    // Unseen: the doors show the closed opening; the barrier only keeps everyone out.
+    barrier.AddComponent<MeshRenderer>(Material{"MatBarrier", {}, LevelGateColours::doors}).SetEnabled(false);
     // On the lock model, so it goes with it.
     Text& label = ContentParts::WorldLabel("LockLabel", lockObject, Vector3(0.0f, 1.4f, 0.0f), "", 0.5f,
                                            LevelGateColours::lock);

@@ -29,7 +29,7 @@ struct DigSiteGate {
 
 // The gated dig areas of the levels and the objects that stand in a level beside its grounds.
 //
-// From the second level on a fenced area lies behind the grounds' band, to the east of the transition
+// Every level has a fenced area behind the grounds' band, to the east of the transition
 // point (x 6 to 15.5, z 12.5 to the floor's far edge), holding one more ground of the level's hardest
 // kind with a junk item and some money in it. Its gate faces the band: two doors, a barrier in the
 // opening, the lock with its paying area in front and its label over it, and a road leading to it. The
@@ -46,7 +46,8 @@ public:
     static constexpr float gatedGroundHalfExtent = 2.5f;
     static inline const Vector3 moneyPilePosition{-10.0f, 0.0f, -8.0f};
 
-    // Gives every level after the first its gated ground and the items buried in it.
+    // Gives every level its gated ground and the items buried in it (the first level's gate is the one
+    // the gate tutorial points at once the truck's first money is in).
     static void AddGatedAreas(std::vector<DigSiteLevel>& levels);
     // The gate of a level with a gated ground: keys needed = the keys buried in the level's other grounds
     // (at least one); the price grows with the level's place in the order (its id).

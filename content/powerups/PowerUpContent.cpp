@@ -147,8 +147,9 @@ Camera& PowerUpContent::CreatePreviewStage() {
     Dynamite(stage);
 
     GameObject& cameraObject = GameObject::Create("PowerUpPreviewCamera", stage.transform());
-    cameraObject.transform().SetLocalPosition(Vector3(0.0f, 0.3f, -3.2f));
-    cameraObject.transform().SetLocalRotation(Math::Euler(5.0f, 0.0f, 0.0f));
+    // From the side the light comes from, a little above: what it shows is in the light.
+    cameraObject.transform().SetLocalPosition(Vector3(0.0f, 1.1f, 3.0f));
+    cameraObject.transform().SetLocalRotation(Math::Euler(20.0f, 180.0f, 0.0f));
     Camera& camera = cameraObject.AddComponent<Camera>();
     camera.fieldOfView = 40.0f;
     camera.nearClipPlane = 0.5f;

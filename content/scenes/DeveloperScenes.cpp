@@ -46,8 +46,11 @@ void BuildNavigationTestScene() {
           Palette::digAreaBorder);
     Block("WallWest", Vector3(-8.5f, 1.0f, 0.0f), Vector3(1.0f, 2.0f, 16.0f), PlayerLayers::nonWalkable,
           Palette::digAreaBorder);
-    Block("Obstacle", Vector3(0.0f, 1.0f, 0.0f), Vector3(6.0f, 2.0f, 2.0f), PlayerLayers::nonWalkable,
-          Palette::digAreaBorder);
+    GameObject& obstacle = Block("Obstacle", Vector3(0.0f, 1.0f, 0.0f), Vector3(6.0f, 2.0f, 2.0f),
+                                 PlayerLayers::nonWalkable, Palette::digAreaBorder);
+    // Selected, so its box drawer shows the lines to its corners.
+    obstacle.AddComponent<BoundingBoxDrawer>();
+    DebugDrawers::Select(&obstacle);
 
     // The far end is an alternative ground, 16 m x 4 m, its top level with the floor.
     AlternativeGroundSettings ground;

@@ -14,8 +14,8 @@ class DeveloperScenes {
 public:
     DeveloperScenes() = delete;
 
-    // The navigation test scene: a walled floor with a block in the middle, an alternative ground at one
-    // end, the rig's agent on a kinematic body at one corner and its destination (marked by a gizmo) at
+    // The navigation test scene: a walled floor with a block in the middle (selected, with its bounding
+    // box drawer), an alternative ground at one end, the rig's agent on a kinematic body at one corner and its destination (marked by a gizmo) at
     // the far one, under a camera that sees it all.
     static void RegisterNavigationTestScene();
     static inline const Vector3 agentStart{-6.0f, 0.0f, -6.0f};

@@ -12,6 +12,7 @@
 #include "content/shapes/UiLook.h"
 #include "content/town/TownTemplates.h"
 #include "content/treasures/TreasureTemplates.h"
+#include "content/tutorials/TutorialSteps.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "content/ui/GameHudBuilder.h"
 #include "content/ui/SkinShopBuilder.h"
@@ -28,6 +29,8 @@
 #include "game/services/ads/GameAdvertisementManager.h"
 #include "game/services/ads/PlayerSkinOfferController.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/services/rateus/GameAndroidReviewManager.h"
+#include "game/services/rateus/RateUsManager.h"
 #include "game/town/TownSpawner.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
@@ -48,7 +51,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #ifdef DIGSITE_DEVELOPER_BUILD
+#include "content/town/WorkerTemplates.h"
 #include "game/services/debug/DebugOptions.h"
+#include "game/town/workers/WorkerManager.h"
 #include "platform/debug/DebugConsole.h"
 #endif
 
@@ -101,7 +106,7 @@ void BuildApprovalPanel(LevelChangeApprovalPanel& approval) {
         UiLook::AddButton(card, "StayButton", "STAY", Palette::buttonDecline, Vector2(-200.0f, -140.0f));
 }
 
-void CreateUserInterface() {
+UIManager& CreateUserInterface() {
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>();
@@ -121,9 +126,6 @@ void CreateUserInterface() {
                                                         Panel::Type::LevelChangeApprovalPanel, true);
     BuildApprovalPanel(approval);
 
-    // Offers lie over the HUD, which stays readable under them.
-    auto& powerUpOffer =
-        AddPanel<PowerUpOfferPanel>(canvas, "PowerUpOfferPanel", Panel::Type::PowerUpOfferPanel, true);
     auto& fillerTruck = AddPanel<GroundFillerTruckPanel>(canvas, "GroundFillerTruckPanel",
                                                          Panel::Type::GroundFillerTruck, true);
     GameObject& refillCard = BuildingPanelBuilder::BuildCard(fillerTruck, "REFILL THE GROUND?", 520.0f);
@@ -138,16 +140,27 @@ void CreateUserInterface() {
     ui.levelTransitionPanel = &transition;
     ui.gamePanel = &game;
     ui.levelChangeApprovalPanel = &approval;
-    ui.powerUpOfferPanel = &powerUpOffer;
     ui.groundFillerTruckPanel = &fillerTruck;
     ui.skinShopPanel = &skinShop;
     AddTownAndLevelPanels(canvas, ui);
+    OfferPanelsBuilder::AddPowerUpOfferPanels(canvas, ui);
     OfferPanelsBuilder::AddSkinOfferPanel(canvas, ui);
+    return ui;
 }
 
 #ifdef DIGSITE_DEVELOPER_BUILD
-// The debug console (F1 in the window) with the game's options; developer builds only.
+// The console's workers start in the town's middle, clear of the buildings, and line up to the left.
+const Vector3 debugWorkerSpawnPoint(4.0f, 0.0f, 3.0f);
+
+// The debug console (F1 in the window) with the game's options and the manager of its workers;
+// developer builds only.
 void CreateDeveloperConsole() {
+    GameObject& managerObject = GameObject::Create("WorkerManager");
+    WorkerManager& workers = managerObject.AddComponent<WorkerManager>();
+    workers.workerTemplate = WorkerTemplates::Worker();
+    GameObject& spawn = GameObject::Create("WorkerSpawnPoint", managerObject.transform());
+    spawn.transform().SetPosition(debugWorkerSpawnPoint);
+    workers.spawnTransform = spawn.transform();
     DebugConsole& console = GameObject::Create("DebugConsole").AddComponent<DebugConsole>();
     console.createOptions = [] { return std::make_unique<DebugOptions>(); };
 }
@@ -171,10 +184,12 @@ void RegisterGameScene() {
         GameObject::Create("GameEventManager").AddComponent<GameEventManager>();
         GameObject::Create("GameAdvertisementManager").AddComponent<GameAdvertisementManager>();
         GameObject::Create("TutorialManager").AddComponent<TutorialManager>();
+        GameObject::Create("RateUsManager").AddComponent<RateUsManager>();
+        GameObject::Create("GameAndroidReviewManager").AddComponent<GameAndroidReviewManager>();
         GameObject::Create("PlayerSkinOfferController").AddComponent<PlayerSkinOfferController>();
         PowerUpContent::RegisterTemplates();
         PowerUpContent::CreateController();
-        CreateUserInterface();
+        UIManager& ui = CreateUserInterface();
 
         GameObject& levelPoint = GameObject::Create("LevelPoint");
         // Just beyond the town's far edge (z = 10): the level's floor begins where the town's ends.
@@ -186,6 +201,8 @@ void RegisterGameScene() {
             levels.moneyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Money")});
             levels.keyGateLevels.push_back({level.levelID, DigSiteLevels::Build(level, "Key")});
         }
+
+        TutorialSteps::Build(levelPoint.transform().position());
 
         // One for the whole scene: it hears the digs of every ground.
         GameObject::Create("DigPowerWarningController")
@@ -201,7 +218,8 @@ void RegisterGameScene() {
         // The player waits where it is made until the town sends it to its starting point.
         GameObject& player = Instantiate(Template("Player", PlayerBuilder::Build));
         CreateCameraRig(player.transform());
-        PowerUpContent::CreatePreviewStage();  // after the game camera, which stays the main one
+        // After the game camera, which stays the main one.
+        OfferPanelsBuilder::ShowPreviewIn(ui, PowerUpContent::CreatePreviewStage());
 
         GameObject::Create("GameManager").AddComponent<GameManager>().playerCharacter =
             player.GetComponent<PlayerCharacter>();

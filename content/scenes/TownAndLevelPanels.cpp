@@ -3,11 +3,16 @@
 #include <utility>
 #include <vector>
 
+#include "content/shapes/UiLook.h"
 #include "content/ui/BuildingPanelBuilder.h"
 #include "game/ui/offers/RewardedMoneyPilePanel.h"
 #include "game/ui/panels/BuildingPanel.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "game/ui/panels/MuseumBuildingPanel.h"
 #include "game/ui/panels/UIManager.h"
+#include "game/ui/panels/UpgradeHoldersContainer.h"
 #include "game/ui/panels/WorkerBuildingPanel.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -56,16 +61,11 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
     text.fontSize = 48.0f;
     text.raycastTarget = false;
     pile.descriptionText = text;
-    GameObject& watch = GameObject::Create("GetMoneyButton", pile.transform());
-    Centred(watch, Vector2(0.0f, -40.0f), Vector2(520.0f, 140.0f));
-    watch.AddComponent<Image>().color = Color(0.25f, 0.70f, 0.30f, 1.0f);
-    pile.getMoneyButton = watch.AddComponent<Button>();
-    GameObject& label = GameObject::Create("GetMoneyLabel", watch.transform());
-    label.AddComponent<RectTransform>().Stretch();
-    Text& labelText = label.AddComponent<Text>();
-    labelText.text = "WATCH";
-    labelText.fontSize = 44.0f;
-    labelText.raycastTarget = false;
+    // Watch only: the pile is paid for with an advertisement.
+    IndependentRewardedButtonHolder& holder = pile.gameObject().AddComponent<IndependentRewardedButtonHolder>();
+    holder.rewardedButton = BuildingPanelBuilder::AddRewardedButton(pile.gameObject(), "GetMoneyButton",
+                                                                    Vector2(0.0f, -40.0f), Vector2(520.0f, 140.0f));
+    pile.getMoneyButtonHolder = holder;
     ui.rewardedMoneyPilePanel = &pile;
 
     using U = UpgradeType;
@@ -79,6 +79,30 @@ void AddTownAndLevelPanels(GameObject& canvas, UIManager& ui) {
     ui.siftingBuildingPanel = &AddBuildingPanel<BuildingPanel>(
         canvas, "SiftingBuildingPanel", Panel::Type::SiftingBuilding, "SIFTING",
         {U::SiftingBuildingProcessSpeed, U::SiftingBuildingCapacity, U::SiftingBuildingProcessQuality});
+    auto& museum = AddBuildingPanel<MuseumBuildingPanel>(
+        canvas, "MuseumBuildingPanel", Panel::Type::MuseumBuilding, "MUSEUM",
+        {U::MuseumCustomerSpeed, U::MuseumQueueCap, U::MuseumTicketPrice});
+    GameObject& museumCard = BuildingPanelBuilder::CardOf(museum);
+    museum.upgradeHoldersContainer = museumCard.GetComponentInChildren<UpgradeHoldersContainer>(true);
+    GameObject& cashier = GameObject::Create("HireCashier", museumCard.transform());
+    UiLook::Place(cashier, Vector2(0.5f), Vector2(0.5f), Vector2(0.0f, -330.0f), Vector2(900.0f, 300.0f));
+    UiLook::Label(cashier, "HireCashierText", "HIRE CASHIER", UiLook::bodyFontSize, Vector2(0.0f, 80.0f),
+                  Vector2(800.0f, 70.0f));
+    museum.hireCashierHolder =
+        BuildingPanelBuilder::AddBuyTrio(cashier, "HireCashierButtons", Vector2(0.0f, -40.0f));
+    ui.museumBuildingPanel = &museum;
+
+    auto& workers =
+        AddBuildingPanel<WorkerBuildingPanel>(canvas, "WorkerBuildingPanel", Panel::Type::WorkerBuilding,
+                                              "WORKERS", {U::WorkerMovementSpeed, U::WorkerStackCapacity});
+    GameObject& workerCard = BuildingPanelBuilder::CardOf(workers);
+    workers.upgradeHoldersContainer = workerCard.GetComponentInChildren<UpgradeHoldersContainer>(true);
+    workers.hireWorkerText = UiLook::Label(workerCard, "HireWorkerText", "", UiLook::bodyFontSize,
+                                           Vector2(0.0f, -120.0f), Vector2(800.0f, 70.0f));
+    workers.hireWorkerHolder =
+        BuildingPanelBuilder::AddBuyTrio(workerCard, "HireWorkerButtons", Vector2(0.0f, -240.0f));
+    ui.workerBuildingPanel = &workers;
+
     ui.shredderBuildingPanel = &AddBuildingPanel<BuildingPanel>(
         canvas, "ShredderBuildingPanel", Panel::Type::ShredderBuilding, "SHREDDER",
         {U::ShredderBuildingProcessSpeed, U::ShredderBuildingJunkValue, U::ShredderBuildingCapacity});

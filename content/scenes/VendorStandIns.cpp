@@ -18,6 +18,7 @@
 #include "platform/vendors/gameanalytics/GameAnalyticsRemoteConfigStandIn.h"
 #include "platform/vendors/gameanalytics/GameAnalyticsStandIn.h"
 #include "platform/vendors/storerating/StoreRatingOpenerStandIn.h"
+#include "platform/vendors/storereview/StoreReviewStandIn.h"
 
 namespace {
 Ref<VendorStandIns> live;
@@ -38,6 +39,7 @@ VendorStandIns::VendorStandIns()
       attributionService(std::make_unique<AttributionStandIn>()),
       advertisingIdService(std::make_unique<AdvertisingIdStandIn>()),
       ratingOpener(std::make_unique<StoreRatingOpenerStandIn>()),
+      reviewService(std::make_unique<StoreReviewStandIn>()),
       consent(std::make_unique<QuarnSdkFixedConsent>()),
       consentStandIn(std::make_unique<ConsentStandIn>()),
       socialSdk(std::make_unique<SocialStandIn>()) {
@@ -60,6 +62,7 @@ void VendorStandIns::Awake() {
     IInstallAttribution::SetCurrent(attributionService.get());
     IAdvertisingId::SetCurrent(advertisingIdService.get());
     IStoreRatingOpener::SetCurrent(ratingOpener.get());
+    IStoreReview::SetCurrent(reviewService.get());
     QuarnSdkConsentSource::SetCurrent(consent.get());
     IConsentService::SetCurrent(consentStandIn.get());
     ISocialSdk::SetCurrent(socialSdk.get());
@@ -79,6 +82,7 @@ void VendorStandIns::OnDestroy() {
     if (IInstallAttribution::Current() == attributionService.get()) IInstallAttribution::SetCurrent(nullptr);
     if (IAdvertisingId::Current() == advertisingIdService.get()) IAdvertisingId::SetCurrent(nullptr);
     if (IStoreRatingOpener::Current() == ratingOpener.get()) IStoreRatingOpener::SetCurrent(nullptr);
+    if (IStoreReview::Current() == reviewService.get()) IStoreReview::SetCurrent(nullptr);
     if (QuarnSdkConsentSource::Current() == consent.get()) QuarnSdkConsentSource::SetCurrent(nullptr);
     if (IConsentService::Current() == consentStandIn.get()) IConsentService::SetCurrent(nullptr);
     if (ISocialSdk::Current() == socialSdk.get()) ISocialSdk::SetCurrent(nullptr);

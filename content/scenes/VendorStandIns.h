@@ -15,6 +15,7 @@ class GameAnalyticsRemoteConfigStandIn;
 class GameAnalyticsStandIn;
 class QuarnSdkFixedConsent;
 class StoreRatingOpenerStandIn;
+class StoreReviewStandIn;
 
 // Owns the vendor stand-ins of a run and makes them the current services while it lives. Kept across
 // scene loads; the first scene that needs them makes it (Ensure), later ones find it.
@@ -44,6 +45,7 @@ public:
     AttributionStandIn& attribution() { return *attributionService; }
     AdvertisingIdStandIn& advertisingId() { return *advertisingIdService; }
     StoreRatingOpenerStandIn& storeRating() { return *ratingOpener; }
+    StoreReviewStandIn& storeReview() { return *reviewService; }
     // The legacy SDK's consent answers until the hub's privacy stage gives them ("sdkConsent" section).
     QuarnSdkFixedConsent& sdkConsent() { return *consent; }
     // The consent-management service behind the hub's privacy stage ("consent" section).
@@ -64,6 +66,7 @@ private:
     std::unique_ptr<AttributionStandIn> attributionService;
     std::unique_ptr<AdvertisingIdStandIn> advertisingIdService;
     std::unique_ptr<StoreRatingOpenerStandIn> ratingOpener;
+    std::unique_ptr<StoreReviewStandIn> reviewService;
     std::unique_ptr<QuarnSdkFixedConsent> consent;
     std::unique_ptr<ConsentStandIn> consentStandIn;
     std::unique_ptr<SocialStandIn> socialSdk;

@@ -96,6 +96,8 @@ struct Palette {
     static constexpr Color visitorTrousers{0.28f, 0.28f, 0.34f};
     static constexpr Color cashierShirt{0.20f, 0.45f, 0.45f};
     static constexpr Color buildingName{1.00f, 1.00f, 1.00f};
+    // The tutorials' arrows over what they point at, and the markers over dirt left lying.
+    static constexpr Color tutorialArrow{0.78f, 0.20f, 0.95f};
 
     // The interface.
     static constexpr Color panel{0.13f, 0.17f, 0.27f, 0.94f};

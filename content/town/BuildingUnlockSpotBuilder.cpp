@@ -10,6 +10,7 @@
 #include "game/town/buildings/BuildingUnlockController.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/ui/offers/GenericPanelWithRewardedButton.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -54,7 +55,10 @@ GenericPanelWithRewardedButton& BuildPanel(GameObject& visuals, Vector3 at) {
     watchRect.anchoredPosition = Vector2(0.0f, -0.3f);
     watchRect.sizeDelta = Vector2(1.6f, 0.5f);
     watch.AddComponent<Image>().color = Palette::buttonWatch;  // pays with an advertisement
-    panel.rewardedButton = watch.AddComponent<Button>();
+    RewardedButton& rewarded = watch.AddComponent<RewardedButton>();
+    rewarded.button = watch.AddComponent<Button>();
+    rewarded.background = watch.GetComponent<Image>();
+    panel.rewardedButton = rewarded;
     GameObject& watchLabel = Child("WatchLabel", watch);
     watchLabel.AddComponent<RectTransform>().Stretch();
     Text& watchText = watchLabel.AddComponent<Text>();

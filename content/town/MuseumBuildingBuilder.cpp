@@ -349,4 +349,9 @@ void BuildMuseumBuilding(GameObject& town) {
     BuildCashDesk(building, museum);
     BuildVisitorWays(building, museum);
     BuildFences(town);
+    // Out in front of the plot's fence, clear of the sales truck's round.
+    PlayerInteractionArea& pad = ContentParts::PlayerArea("UpgradePad", building, Vector3(2.0f, 0.0f, 8.0f),
+                                                          Vector3(2.0f, 2.0f, 2.0f));
+    ContentParts::UpgradePad(building, pad, Panel::Type::MuseumBuilding,
+                             building.GetComponent<UpgradeTarget>());
 }

@@ -199,7 +199,10 @@ void FillSalesBuilding(GameObject& building) {
     building.AddComponent<StateController>();
     SalesBuilding& sales = building.AddComponent<SalesBuilding>();
     sales.buildingID = BuildingID::Sale;
-    sales.acceptedCollectableTypes = {CollectableItemType::Ingot, CollectableItemType::Gem};
+    // Dirt too: the first loads leave before the sifting building is there (its reveal waits for the
+    // truck's first departure).
+    sales.acceptedCollectableTypes = {CollectableItemType::Ingot, CollectableItemType::Gem,
+                                      CollectableItemType::Dirt};
     building.AddComponent<SalesBuildingSaveController>();
 
     sales.buildingCameraPoint = Child("CameraPoint", building, Vector3(-6.0f, 9.0f, -8.0f)).transform();

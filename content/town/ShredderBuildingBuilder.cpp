@@ -3,6 +3,7 @@
 #include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
+#include "content/tutorials/TutorialIndicators.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/town/buildings/BuildingGroundCollectableController.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
@@ -115,10 +116,17 @@ void BuildShredderBuilding(GameObject& town) {
     shredder.buildingID = BuildingID::Shredder;
 
     shredder.buildingCameraPoint = Child("CameraPoint", building, Vector3(2.0f, 9.0f, -6.0f)).transform();
-    shredder.buildingCameraPointForTutorial =
-        Child("TutorialCameraPoint", building, Vector3(2.0f, 11.0f, -8.0f)).transform();
+    {
+        // Looking down at the building from where it stands in the town's view.
+        const Vector3 view = Vector3(2.0f, 11.0f, -8.0f);
+        Transform& point = Child("TutorialCameraPoint", building, view).transform();
+        point.SetLocalRotation(Math::LookRotation(Vector3(0.0f, 1.5f, 0.0f) - view));
+        shredder.buildingCameraPointForTutorial = point;
+    }
     shredder.buildingTutorialIndicatorPoint =
         Child("TutorialIndicatorPoint", building, Vector3(0.0f, 3.5f, 0.0f)).transform();
+    // Shown when its reveal step brings it into play.
+    shredder.buildingTutorialIndicatorTemplate = TutorialIndicators::Arrow();
 
     BuildTank(building, tank);
     tank.junkAmountToShred = 3;

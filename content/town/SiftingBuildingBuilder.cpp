@@ -10,6 +10,7 @@
 #include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
+#include "content/tutorials/TutorialIndicators.h"
 
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/gameplay/stack/CollectableStack.h"
@@ -183,10 +184,17 @@ void FillSiftingBuilding(GameObject& building) {
     sifting.processQualityLevelPoolTypeEntries = QualityTable();
 
     sifting.buildingCameraPoint = Child("CameraPoint", building, Vector3(6.0f, 9.0f, -8.0f)).transform();
-    sifting.buildingCameraPointForTutorial =
-        Child("TutorialCameraPoint", building, Vector3(6.0f, 11.0f, -10.0f)).transform();
+    {
+        // Looking down at the building from where it stands in the town's view.
+        const Vector3 view = Vector3(6.0f, 11.0f, -10.0f);
+        Transform& point = Child("TutorialCameraPoint", building, view).transform();
+        point.SetLocalRotation(Math::LookRotation(Vector3(0.0f, 1.5f, 0.0f) - view));
+        sifting.buildingCameraPointForTutorial = point;
+    }
     sifting.buildingTutorialIndicatorPoint =
         Child("TutorialIndicatorPoint", building, Vector3(0.0f, 4.0f, 0.0f)).transform();
+    // Shown when its reveal step brings it into play.
+    sifting.buildingTutorialIndicatorTemplate = TutorialIndicators::Arrow();
 
     BuildTank(building, tank);
     tank.acceptedTypes = {CollectableItemType::Dirt};

@@ -6,6 +6,7 @@
 #include "content/shapes/WorldLabel.h"
 #include "content/town/ContentParts.h"
 #include "content/town/TownBlock.h"
+#include "content/tutorials/TutorialIndicators.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/buildings/UpgradeBuilding.h"
 #include "platform/animation/Animator.h"
@@ -40,6 +41,16 @@ void UpgradeBuildingBuilder::Build(GameObject& town) {
     GameObject& building = Child("UpgradeBuilding", town, buildingPosition);
     UpgradeBuilding& upgrade = building.AddComponent<UpgradeBuilding>();
     upgrade.buildingCameraPoint = Child("CameraPoint", building, Vector3(0.0f, 9.0f, 8.0f)).transform();
+    // Shown when its reveal step brings it into play (the first dig of the second level).
+    {
+        const Vector3 view(0.0f, 11.0f, 9.0f);
+        Transform& point = Child("TutorialCameraPoint", building, view).transform();
+        point.SetLocalRotation(Math::LookRotation(Vector3(0.0f, 1.5f, -2.0f) - view));
+        upgrade.buildingCameraPointForTutorial = point;
+    }
+    upgrade.buildingTutorialIndicatorPoint =
+        Child("TutorialIndicatorPoint", building, Vector3(0.0f, 2.2f, 3.0f)).transform();
+    upgrade.buildingTutorialIndicatorTemplate = TutorialIndicators::Arrow();
 
     TownHouse("UpgradeHouse", "UpgradeRoof", building, -2.0f, 2.0f, -1.0f, -4.5f, 3.0f,
               Palette::upgradeBuilding, roofColour);

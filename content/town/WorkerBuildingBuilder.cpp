@@ -7,7 +7,6 @@
 #include "content/town/WorkerTemplates.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
-#include "game/town/buildings/PlayerInteractionAreaFillerController.h"
 #include "game/town/workers/WorkerBuilding.h"
 #include "game/town/workers/WorkerBuildingSaveController.h"
 #include "platform/engine/GameObject.h"
@@ -19,14 +18,11 @@ using ContentParts::Child;
 // Behind the sifting building, off the road; the workers' way to the tank and the truck is open.
 const Vector3 buildingPosition(-10.0f, 0.0f, -12.0f);
 
+// The pad of the worker building's panel: hiring, and the workers' upgrades.
 void BuildPad(GameObject& building, WorkerBuilding& workers) {
     PlayerInteractionArea& pad = ContentParts::PlayerArea("UpgradePad", building, Vector3(4.0f, 0.0f, 2.5f),
                                                           Vector3(2.0f, 2.0f, 2.0f));
-    GameObject& gauge = Child("Gauge", pad.gameObject(), Vector3(0.0f, 0.02f, 0.0f));
-    auto& filler = pad.gameObject().AddComponent<PlayerInteractionAreaFillerController>();
-    filler.upgradeArea = pad;
-    filler.fillerHolder = gauge.transform();
-    filler.fillDuration = 1.0f;
+    ContentParts::UpgradePad(building, pad, Panel::Type::WorkerBuilding, building.GetComponent<UpgradeTarget>());
     workers.upgradeArea = pad;
 }
 
@@ -50,13 +46,14 @@ void BuildWorkerBuilding(GameObject& town) {
     GameObject& spawns = Child("WorkerSpawnPoints", building, Vector3(0.0f, 0.0f, 3.5f));
     for (int i = 0; i < 3; ++i)
         workers.workerInitializeTransforms.emplace_back(
-            Child("SpawnPoint" + std::to_string(i), spawns, Vector3(-1.5f * static_cast<float>(i - 1), 0.0f, 0.0f))
+            Child("SpawnPoint" + std::to_string(i), spawns,
+                  Vector3(-1.5f * static_cast<float>(i - 1), 0.0f, 0.0f))
                 .transform());
     // On the road's side of the building, where the player passes on the way to the dig sites.
     workers.rewardedWorkerSpawnPos = buildingPosition + Vector3(6.0f, 0.0f, 6.0f);
     BuildPad(building, workers);
 
-    TownHouse("WorkerHouse", "WorkerRoof", building, -2.0f, 2.0f, 1.5f, -1.5f, 2.5f, Palette::workerHouseWalls,
-              Palette::workerHouseRoof);
+    TownHouse("WorkerHouse", "WorkerRoof", building, -2.0f, 2.0f, 1.5f, -1.5f, 2.5f,
+              Palette::workerHouseWalls, Palette::workerHouseRoof);
     WorldLabel::BuildingName(building, "WORKERS", Vector3(0.0f, 4.6f, 0.0f));
 }

@@ -1,11 +1,11 @@
 #include "content/town/WorkerTemplates.h"
 
+#include "content/items/ItemTemplates.h"
 #include "content/player/PlayerBuilder.h"
 #include "content/shapes/CharacterLook.h"
 #include "content/shapes/Palette.h"
 #include "game/framework/statemachine/StateController.h"
 #include "game/framework/upgrades/UpgradeTarget.h"
-#include "game/framework/util/LookToCamera.h"
 #include "game/gameplay/player/GroundCheckController.h"
 #include "game/gameplay/stack/CollectableStack.h"
 #include "game/town/workers/RewardedWorker.h"
@@ -25,6 +25,7 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
@@ -52,18 +53,29 @@ std::shared_ptr<const AnimatorController> BuildAnimator() {
     return graph;
 }
 
+// The workers' own layer, named on first use. Their bodies are moved by code and carry nothing by
+// contact, so they touch neither the loose items (which would be pushed about and cost contacts every
+// step) nor the diggable grounds; trigger zones still see them.
+void UseWorkerLayer(GameObject& object) {
+    constexpr int layer = WorkerTemplates::workerLayer;
+    if (LayerMask::LayerToName(layer).empty()) LayerMask::SetLayerName(layer, "Worker");
+    for (int other : {ItemTemplates::collectableLayer, PlayerLayers::diggableGround})
+        if (!Physics::GetIgnoreLayerCollision(layer, other)) Physics::IgnoreLayerCollision(layer, other);
+    object.SetLayer(layer);
+}
+
 // Body, capsule, probe, fall controller and look: what both kinds of worker stand on.
 void BuildBody(GameObject& root) {
-    if (LayerMask::LayerToName(PlayerLayers::player).empty())
-        LayerMask::SetLayerName(PlayerLayers::player, "Player");
-    root.SetLayer(PlayerLayers::player);
+    UseWorkerLayer(root);
     Rigidbody& body = root.AddComponent<Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);
+    // Clear of the ground and of the items lying on it: the body is moved by code, so touching the
+    // ground would only cost contact points every physics step. Areas are tall enough to still hold it.
     CapsuleCollider& capsule = root.AddComponent<CapsuleCollider>();
     capsule.SetRadius(0.3f);
-    capsule.SetHeight(1.8f);
-    capsule.SetCenter(Vector3(0.0f, 0.9f, 0.0f));
+    capsule.SetHeight(1.5f);
+    capsule.SetCenter(Vector3(0.0f, 1.05f, 0.0f));
     // Disabled: the worker shows its parts (under "Skin"), not its capsule.
     root.AddComponent<MeshRenderer>(Material{"MatWorker", {}, Palette::workerShirt}).SetEnabled(false);
     GroundCheckController& probe = root.AddComponent<GroundCheckController>();
@@ -74,7 +86,7 @@ void BuildBody(GameObject& root) {
     root.AddComponent<WorkerFallController>();
 
     GameObject& skin = GameObject::Create("Skin", root.transform());
-    skin.SetLayer(PlayerLayers::player);
+    skin.SetLayer(WorkerTemplates::workerLayer);
     skin.AddComponent<Animator>().SetController(WorkerTemplates::WorkerAnimator());
     CharacterLook::Build(skin, Palette::workerShirt, Palette::workerTrousers);
 }
@@ -116,8 +128,9 @@ GameObject& IndicatorLine(GameObject& canvas, const char* name, float y, const c
 void BuildIndicators(GameObject& root, CollectableStack& stack, WorkerStackController& controller) {
     GameObject& canvasObject = GameObject::Create("StackIndicators", root.transform());
     canvasObject.transform().SetLocalPosition(Vector3(0.0f, 2.3f, 0.0f));
+    // No LookToCamera: a world-space text is drawn facing the camera, and a canvas turned every frame
+    // would make every worker's next ground probe resync the physics world.
     canvasObject.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
-    canvasObject.AddComponent<LookToCamera>();
     canvasObject.AddComponent<RectTransform>().sizeDelta = Vector2(1.6f, 0.8f);
 
     GameObject& fill = IndicatorLine(canvasObject, "StackCapacityText", -0.22f, "", Color::White());

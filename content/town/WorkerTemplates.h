@@ -7,7 +7,7 @@ class AnimatorController;
 
 // The hired worker and the offered worker as the game, the tests and the benchmark build them.
 //
-// Worker: the root (on the characters' layer, out of every probe, sweep and navigation mesh) carries a
+// Worker: the root (on the "Worker" layer, which meets neither loose items nor diggable grounds) carries a
 // kinematic body and capsule, WorkerCharacter, the ground probe, WorkerFallController, UpgradeTarget
 // "Worker" (the worker building's panel upgrades the same id), a NavMeshAgent that only plans,
 // WorkerMovementController, WorkerPositionFixer, StateController, WorkerStackController, the worker magnet
@@ -21,6 +21,7 @@ class WorkerTemplates {
 public:
     WorkerTemplates() = delete;
 
+    static constexpr int workerLayer = 12;  // "Worker": out of every probe, sweep and navigation mesh
     static constexpr float agentStoppingDistance = 0.2f;
     static constexpr float agentRadius = 0.35f;
     static constexpr float magnetRadius = 1.6f;  // metres around the point a metre above the feet

@@ -7,8 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <memory>
+#include <new>
 #include <string>
+#include <utility>
 
 #include "platform/jobs/JobSystem.h"
 #include "platform/log/Log.h"
@@ -176,14 +179,48 @@ bool Finite(float v) {
 
 }  // namespace
 
-NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
+struct NavMeshBuildJob {
+    NavMeshBuildInput input;
+    NavMeshTileCache* cache = nullptr;
     NavMeshTiles out;
+    rcConfig cfg{};
+    std::vector<std::vector<int>> buckets;
+    std::vector<std::vector<float>> keys;
+    std::vector<char> reuse;
+    std::vector<TileResult> results;
+    bool refused = false;
+    JobHandle tiles;  // last, so it waits before the arrays above go
+};
+
+void NavMeshBuildJobDeleter::operator()(NavMeshBuildJob* job) const {
+    if (!job) return;
+    try {
+        job->tiles.Complete();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Navigation: a build nobody finished failed: ") + e.what());
+    }
+    for (TileResult& result : job->results) dtFree(result.data);
+    delete job;
+}
+
+NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input, NavMeshTileCache* cache) {
+    NavMeshBuildHandle job = Start(input, cache);
+    return Finish(*job);
+}
+
+NavMeshBuildHandle NavMeshBuilder::Start(NavMeshBuildInput given, NavMeshTileCache* cache) {
+    NavMeshBuildHandle job(new NavMeshBuildJob());
+    job->input = std::move(given);
+    job->cache = cache;
+    const NavMeshBuildInput& input = job->input;
+    NavMeshTiles& out = job->out;
     const NavMeshBuildSettings& s = input.settings;
     const Vector3 size = input.volume.size();
     if (!(s.cellSize > 0.0f) || !(s.cellHeight > 0.0f) || s.tileSize < 8 || !(size.x > 0.0f) ||
         !(size.y > 0.0f) || !(size.z > 0.0f) || !Finite(size.x + size.y + size.z)) {
         Log::Error("Navigation: build refused: the volume and cell sizes must be positive and finite");
-        return out;
+        job->refused = true;
+        return job;
     }
     out.tileWidth = s.cellSize * static_cast<float>(s.tileSize);
     out.origin = input.volume.min();
@@ -193,10 +230,11 @@ NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
         Log::Error("Navigation: build refused: " + std::to_string(out.tilesX * out.tilesZ) +
                    " tiles is more than " + std::to_string(kMaxTiles) +
                    "; use a larger cellSize or tileSize");
-        return out;
+        job->refused = true;
+        return job;
     }
 
-    rcConfig cfg{};
+    rcConfig& cfg = job->cfg;
     cfg.cs = s.cellSize;
     cfg.ch = s.cellHeight;
     cfg.walkableSlopeAngle = s.agentSlope;
@@ -217,7 +255,8 @@ NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
 
     // Each triangle goes to every tile its box (widened by the border) touches.
     const std::size_t tileCount = static_cast<std::size_t>(out.tilesX * out.tilesZ);
-    std::vector<std::vector<int>> buckets(tileCount);
+    std::vector<std::vector<int>>& buckets = job->buckets;
+    buckets.resize(tileCount);
     const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
     const float* v = input.vertices.data();
     const float minY = input.volume.min().y, maxY = input.volume.max().y;
@@ -247,15 +286,71 @@ NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
         }
     }
 
-    std::vector<TileResult> results(tileCount);
-    JobSystem::Run(
+    // A tile is the same as last time when its triangles are, coordinate for coordinate.
+    std::vector<std::vector<float>>& keys = job->keys;
+    std::vector<char>& reuse = job->reuse;
+    keys.resize(tileCount);
+    reuse.assign(tileCount, 0);
+    const bool sameGrid = cache && cache->tiles.size() == tileCount && cache->settings == input.settings &&
+                          cache->volume.min() == input.volume.min() && cache->volume.max() == input.volume.max();
+    if (cache) {
+        for (std::size_t i = 0; i < tileCount; ++i) {
+            std::vector<float>& key = keys[i];
+            key.reserve(buckets[i].size() * 3);
+            for (int index : buckets[i]) key.insert(key.end(), &v[index * 3], &v[index * 3] + 3);
+            reuse[i] = sameGrid && cache->tiles[i].triangles == key;
+        }
+    }
+
+    job->results.resize(tileCount);
+    NavMeshBuildJob* raw = job.get();
+    job->tiles = JobSystem::Schedule(
         tileCount,
-        [&](std::size_t i) {
-            const int x = static_cast<int>(i) % out.tilesX;
-            const int z = static_cast<int>(i) / out.tilesX;
-            results[i] = BuildTile(input, buckets[i], cfg, x, z, out.tileWidth);
+        [raw](std::size_t i) {
+            if (raw->reuse[i]) return;
+            const int x = static_cast<int>(i) % raw->out.tilesX;
+            const int z = static_cast<int>(i) / raw->out.tilesX;
+            raw->results[i] = BuildTile(raw->input, raw->buckets[i], raw->cfg, x, z, raw->out.tileWidth);
         },
         1);
+    return job;
+}
+
+NavMeshTiles NavMeshBuilder::Finish(NavMeshBuildJob& job) {
+    job.tiles.Complete();
+    NavMeshTiles out = std::move(job.out);
+    if (job.refused) return out;
+    NavMeshTileCache* cache = job.cache;
+    std::vector<TileResult>& results = job.results;
+    const std::size_t tileCount = results.size();
+    if (cache) {
+        cache->reusedTiles = 0;
+        std::vector<NavMeshTileCache::Entry> kept(tileCount);
+        for (std::size_t i = 0; i < tileCount; ++i) {
+            NavMeshTileCache::Entry& entry = kept[i];
+            if (job.reuse[i]) {
+                entry = std::move(cache->tiles[i]);
+                TileResult& result = results[i];
+                result.size = static_cast<int>(entry.data.size());
+                result.polygons = entry.polygons;
+                result.failed = entry.failed;
+                if (result.size > 0) {
+                    result.data = static_cast<unsigned char*>(dtAlloc(entry.data.size(), DT_ALLOC_PERM));
+                    if (!result.data) throw std::bad_alloc();
+                    std::copy(entry.data.begin(), entry.data.end(), result.data);
+                }
+                ++cache->reusedTiles;
+                continue;
+            }
+            entry.triangles = std::move(job.keys[i]);
+            entry.data.assign(results[i].data, results[i].data + results[i].size);
+            entry.polygons = results[i].polygons;
+            entry.failed = results[i].failed;
+        }
+        cache->tiles = std::move(kept);
+        cache->volume = job.input.volume;
+        cache->settings = job.input.settings;
+    }
 
     bool failed = false;
     out.tiles.resize(tileCount);
@@ -263,7 +358,7 @@ NavMeshTiles NavMeshBuilder::Build(const NavMeshBuildInput& input) {
         NavMeshTiles::Tile& tile = out.tiles[i];
         tile.x = static_cast<int>(i) % out.tilesX;
         tile.z = static_cast<int>(i) / out.tilesX;
-        tile.data = results[i].data;
+        tile.data = std::exchange(results[i].data, nullptr);
         tile.size = results[i].size;
         out.polygonCount += results[i].polygons;
         failed = failed || results[i].failed;

@@ -2,6 +2,7 @@
 // The Recast side of a navigation build, on plain arrays: world-space triangles in, Detour tiles out.
 // No engine objects here, so the tiles are built as parallel jobs. NavMeshSurface collects the input.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/math/Bounds.h"
@@ -16,6 +17,8 @@ struct NavMeshBuildSettings {
     float cellHeight = 0.1f;     // vertical voxel; at most agentClimb / 2
     int tileSize = 64;           // cells per tile side; tiles are built in parallel
     float minRegionArea = 4.0f;  // square metres; smaller islands are dropped
+
+    bool operator==(const NavMeshBuildSettings&) const = default;
 };
 
 // World-space triangles, clockwise seen from their walkable (upper) side like Mesh.
@@ -50,7 +53,36 @@ struct NavMeshTiles {
     bool ok = false;  // false: the build failed (logged), tiles is empty
 };
 
+// The tiles of a surface's last build with the triangles each was built from, so that the next build
+// rebuilds only the tiles whose triangles changed (a new level beside the town keeps the town's tiles).
+struct NavMeshTileCache {
+    struct Entry {
+        std::vector<float> triangles;  // the tile's input: nine coordinates per triangle, in order
+        std::vector<unsigned char> data;
+        int polygons = 0;
+        bool failed = false;
+    };
+    std::vector<Entry> tiles;  // row by row, as NavMeshTiles
+    Bounds volume;
+    NavMeshBuildSettings settings;
+    int reusedTiles = 0;  // in the last build
+};
+
+// A build whose tiles run as jobs while the main thread goes on; Finish waits for them. The input and the
+// cache must stay as they are until then (the job holds its own copy of the input).
+struct NavMeshBuildJob;
+struct NavMeshBuildJobDeleter {
+    void operator()(NavMeshBuildJob* job) const;  // waits for the tiles first
+};
+using NavMeshBuildHandle = std::unique_ptr<NavMeshBuildJob, NavMeshBuildJobDeleter>;
+
 namespace NavMeshBuilder {
-// Builds every tile of the volume; the same input gives the same tiles with any number of threads.
-NavMeshTiles Build(const NavMeshBuildInput& input);
+// Builds every tile of the volume; the same input gives the same tiles with any number of threads. With
+// a cache, a tile whose triangles are the ones it was last built from is copied from there, byte for
+// byte what a build would give; the cache then holds this build.
+NavMeshTiles Build(const NavMeshBuildInput& input, NavMeshTileCache* cache = nullptr);
+// The same in two steps: Start sorts the triangles into tiles and schedules the tiles; Finish waits and
+// gives what Build would have given.
+NavMeshBuildHandle Start(NavMeshBuildInput input, NavMeshTileCache* cache = nullptr);
+NavMeshTiles Finish(NavMeshBuildJob& job);
 }  // namespace NavMeshBuilder

@@ -1,9 +1,11 @@
 #include "platform/navigation/NavMeshSurface.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/navigation/NavigationWorld.h"
@@ -110,12 +112,7 @@ Bounds NavMeshSurface::volume() const {
     return Bounds(transform().position() + center, size);
 }
 
-bool NavMeshSurface::BuildNavMesh() {
-    if (!isActiveAndEnabled() || isMarkedForDestruction()) {
-        Log::Warning("NavMeshSurface of '" + name() +
-                     "': BuildNavMesh ignored while the surface is disabled or inactive; enable it first");
-        return false;
-    }
+NavMeshBuildInput NavMeshSurface::GatherInput() const {
     NavMeshBuildInput input;
     input.volume = volume();
     input.settings = settings;
@@ -146,8 +143,10 @@ bool NavMeshSurface::BuildNavMesh() {
             }
         }
     }
+    return input;
+}
 
-    NavMeshTiles tiles = NavMeshBuilder::Build(input);
+bool NavMeshSurface::UseTiles(NavMeshTiles tiles) {
     NavigationWorld& world = NavigationWorld::Get();
     world.CountBuild();
     if (!tiles.ok) return false;
@@ -155,6 +154,42 @@ bool NavMeshSurface::BuildNavMesh() {
     world.SetMesh(std::move(tiles), *this);
     built = true;
     return true;
+}
+
+bool NavMeshSurface::BuildNavMesh() {
+    if (!isActiveAndEnabled() || isMarkedForDestruction()) {
+        Log::Warning("NavMeshSurface of '" + name() +
+                     "': BuildNavMesh ignored while the surface is disabled or inactive; enable it first");
+        return false;
+    }
+    DropLaterBuild();
+    const NavMeshBuildHandle job = NavMeshBuilder::Start(GatherInput(), &tileCache);
+    return UseTiles(NavMeshBuilder::Finish(*job));
+}
+
+void NavMeshSurface::BuildNavMeshLater(int frames) {
+    if (!isActiveAndEnabled() || isMarkedForDestruction()) {
+        Log::Warning("NavMeshSurface of '" + name() +
+                     "': BuildNavMeshLater ignored while the surface is disabled or inactive; enable it first");
+        return;
+    }
+    DropLaterBuild();
+    laterBuild = NavMeshBuilder::Start(GatherInput(), &tileCache);
+    laterBuildFrame = Time::frameCount() + std::max(0, frames);
+    NavigationWorld::Get().BuildLater(*this);
+}
+
+void NavMeshSurface::FinishLaterBuild() {
+    if (!laterBuild) return;
+    const NavMeshBuildHandle job = std::move(laterBuild);
+    UseTiles(NavMeshBuilder::Finish(*job));
+}
+
+void NavMeshSurface::DropLaterBuild() {
+    if (!laterBuild) return;
+    // Finished, so the tile cache holds what it built: the next build still starts from the tiles kept.
+    const NavMeshBuildHandle job = std::move(laterBuild);
+    NavMeshBuilder::Finish(*job);
 }
 
 void NavMeshSurface::RequestBuild() {
@@ -171,5 +206,6 @@ void NavMeshSurface::OnEnable() {
 }
 
 void NavMeshSurface::OnDisable() {
+    DropLaterBuild();
     if (NavigationWorld* world = NavigationWorld::Find()) world->ClearMesh(*this);
 }

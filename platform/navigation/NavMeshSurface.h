@@ -22,6 +22,12 @@ public:
     bool BuildNavMesh();
     // Builds once at the end of this frame, however many requests come before it.
     void RequestBuild();
+    // Takes the scene as it stands now and builds from it on the job threads; the agents get the new mesh
+    // at the end of the frame `frames` frames from now (0: this one), a fixed frame whatever the number of
+    // threads, until when they keep the old one. A later call, BuildNavMesh or disabling the surface
+    // drops a build still waiting.
+    void BuildNavMeshLater(int frames);
+    bool laterBuildPending() const { return laterBuild != nullptr; }
 
     Bounds volume() const;  // in world space
     int polygonCount() const { return polygons; }
@@ -31,6 +37,15 @@ protected:
     void OnDisable() override;  // its mesh goes
 
 private:
+    friend class NavigationWorld;
+    NavMeshBuildInput GatherInput() const;
+    bool UseTiles(NavMeshTiles tiles);
+    void FinishLaterBuild();  // at its frame's end, from NavigationWorld
+    void DropLaterBuild();
+
+    NavMeshBuildHandle laterBuild;
+    int laterBuildFrame = 0;
     int polygons = 0;
     bool built = false;
+    NavMeshTileCache tileCache;  // the last build's tiles, kept where the next build's input is the same
 };

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/Log.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -55,6 +56,7 @@ struct NavigationWorld::Impl {
     int polygons = 0;
     int builds = 0;
     std::vector<Ref<NavMeshSurface>> pending;
+    std::vector<Ref<NavMeshSurface>> later;  // builds running on the job threads
     std::vector<std::unique_ptr<NavAgentRecord>> agents;  // in registration order
     Engine::HookHandle hook = 0;
     mutable dtPolyRef pathBuffer[kMaxPathPolygons];
@@ -120,6 +122,18 @@ struct NavigationWorld::Impl {
 NavigationWorld::NavigationWorld() : impl(std::make_unique<Impl>()) {
     impl->hook = Engine::Current().AddHook(FrameHook::EndOfFrame, [this] {
         // Surfaces destroyed this frame are gone by now (destruction runs first): their Refs test false.
+        // Builds that ran on the job threads come in at their frame (waiting for them there if need be),
+        // before this frame's requests, which are newer.
+        std::vector<Ref<NavMeshSurface>> running;
+        running.swap(impl->later);
+        for (const Ref<NavMeshSurface>& surface : running) {
+            if (!surface || !surface->laterBuildPending()) continue;
+            if (Time::frameCount() >= surface->laterBuildFrame) {
+                surface->FinishLaterBuild();
+            } else if (std::find(impl->later.begin(), impl->later.end(), surface) == impl->later.end()) {
+                impl->later.push_back(surface);
+            }
+        }
         std::vector<Ref<NavMeshSurface>> due;
         due.swap(impl->pending);
         for (const Ref<NavMeshSurface>& surface : due) {
@@ -209,6 +223,11 @@ void NavigationWorld::RequestBuild(NavMeshSurface& surface) {
         if (pending.Get() == &surface) return;
     }
     impl->pending.emplace_back(surface);
+}
+
+void NavigationWorld::BuildLater(NavMeshSurface& surface) {
+    const Ref<NavMeshSurface> ref(surface);
+    if (std::find(impl->later.begin(), impl->later.end(), ref) == impl->later.end()) impl->later.push_back(ref);
 }
 
 int NavigationWorld::buildCount() const {

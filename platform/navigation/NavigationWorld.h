@@ -33,6 +33,8 @@ public:
     int polygonCount() const;
     // Several requests before the end of the frame make one build there.
     void RequestBuild(NavMeshSurface& surface);
+    // A surface whose build runs on the job threads: its mesh comes at the end of its due frame.
+    void BuildLater(NavMeshSurface& surface);
     int buildCount() const;  // builds carried out, requested or direct
 
     // [SECTION] Queries

@@ -147,12 +147,18 @@ const Button* PressedButton() {
     return nullptr;
 }
 
-// Screen-space looks: rounded corners for buttons and sprites, the lip of a button that can be pressed.
-void StyleElement(DrawList::Element& element, const Image& image, const Button* button) {
+// Rounded corners for buttons and sprites, the lip of a button that can be pressed. In screen pixels,
+// capped by the screen's size; on a world canvas in its plane's units, by the rect's size alone.
+void StyleElement(DrawList::Element& element, const Image& image, const Button* button, bool world) {
     const Rect& r = element.screenRect;
     const float shortSide = std::min(r.width, r.height);
-    const float cap = 0.02f * static_cast<float>(Screen::height());
     const bool ownImage = button && &button->gameObject() == &image.gameObject();
+    if (world) {
+        if (ownImage || !image.sprite.empty()) element.cornerRadius = 0.22f * shortSide;
+        if (ownImage && !element.greyed) element.raise = 0.1f * r.height;
+        return;
+    }
+    const float cap = 0.02f * static_cast<float>(Screen::height());
     if (ownImage || !image.sprite.empty()) element.cornerRadius = std::min(0.22f * shortSide, cap);
     if (ownImage && !element.greyed) element.raise = std::clamp(0.1f * r.height, 2.0f, cap * 0.5f);
 }
@@ -205,7 +211,7 @@ void AddElements(const GameObject& object, const ElementContext& context,
             element.kind = DrawList::Element::Kind::Image;
             element.fillAmount = std::clamp(image->fillAmount, 0.0f, 1.0f);
             if (element.fillAmount <= 0.0f) continue;
-            if (root.renderMode != Canvas::RenderMode::WorldSpace) StyleElement(element, *image, button);
+            StyleElement(element, *image, button, root.renderMode == Canvas::RenderMode::WorldSpace);
         } else if (const auto* text = dynamic_cast<const Text*>(graphic)) {
             if (text->text.empty()) continue;
             element.kind = DrawList::Element::Kind::Text;

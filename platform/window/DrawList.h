@@ -45,11 +45,11 @@ struct DrawList {
         std::string text;
         float fontSize = 0.0f;  // texts: glyph height in screen pixels, or in world units on a world canvas
         std::string name;       // the object's, for logs and checks
-        // Screen-space images: corners rounded by this many pixels (buttons, and images that name a
-        // sprite, which stand in for its art); 0 square.
+        // Images: corners rounded by this many pixels, or units of a world canvas's plane (buttons, and
+        // images that name a sprite, which stand in for its art); 0 square.
         float cornerRadius = 0.0f;
-        // A button's own image: it stands this many pixels proud on a darker lip, or sits down on it while
-        // pressed. 0 for everything else and for a button that cannot be pressed (greyed).
+        // A button's own image: it stands this far proud (pixels, or plane units) on a darker lip, or sits
+        // down on it while pressed. 0 for everything else and for a button that cannot be pressed (greyed).
         float raise = 0.0f;
         bool pressed = false;  // the button under a finger that is down
         bool greyed = false;   // on or under a button that is not interactable: drawn grey

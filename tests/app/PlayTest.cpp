@@ -172,6 +172,9 @@ TEST(Play, SecondGameOnTheSameDataFolderStopsAtOnce) {
     std::vector<std::string> filesAfter;
     for (const auto& entry : fs::directory_iterator(data.path))
         filesAfter.push_back(entry.path().filename().string());
+    // The running game's own save may hold its rollback journal for a moment at either look.
+    for (std::vector<std::string>* files : {&filesBefore, &filesAfter})
+        std::erase_if(*files, [](const std::string& name) { return name.ends_with("-journal"); });
     std::sort(filesBefore.begin(), filesBefore.end());
     std::sort(filesAfter.begin(), filesAfter.end());
     EXPECT_EQ(filesAfter, filesBefore);

@@ -4,6 +4,7 @@
 // until something happens and to find the scene's objects.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "content/autoplay/PlaySession.h"
 #include "content/autoplay/PlayStatistics.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/ui/tutorials/TutorialID.h"
 #include "game/gameplay/player/GroundCheckController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -62,6 +64,13 @@ inline void Seed(const TempDataDir& data, const std::function<void(SaveManager&)
     RunFor(session, 3.0);
     change(*SaveManager::Instance);
     SaveManager::Instance->Save();
+}
+
+// A save past every tutorial step but those kept: the completed steps remove themselves when the game
+// starts, so only a test's own steps run.
+inline void CompleteTutorialsBut(SaveManager& save, const std::vector<TutorialID>& kept) {
+    for (const auto& member : EnumNames<TutorialID>::members)
+        if (std::find(kept.begin(), kept.end(), member.value) == kept.end()) save.CompleteTutorial(member.value);
 }
 
 // Every T in the active scene, inactive ones included.

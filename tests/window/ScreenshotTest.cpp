@@ -1,7 +1,8 @@
 // Runs the game in a window under a virtual X server with Mesa's software renderer, takes a picture
 // every few game seconds, and checks what a player would see in them: the player in every picture, a
 // dug hole darker than the ground's top, the sifting and the sales buildings, the numbers of the money
-// and junk counters and of the level label, and never one colour over most of the screen.
+// and junk counters and of the level label, and never one colour over most of the screen; from a save with
+// money, the upgrade building's panel as the autoplay buys there.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -22,6 +23,9 @@
 #include "content/shapes/Palette.h"
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/town/buildings/BuildingID.h"
+#include "game/ui/tutorials/TutorialID.h"
 #include "platform/window/PngImage.h"
 #include "support/GameSession.h"
 
@@ -30,7 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // The autoplay's round is the same on every run: in its first minute and a half the player digs, carries
-// the dirt to the sifting building, takes the ingots to the truck and waits at the sales building.
+// the dirt to the truck, and the truck's departure brings the sifting building, whose reveal the camera
+// shows; the tutorial steps take the camera to what they point at on the way.
 #if defined(__SANITIZE_ADDRESS__)
 // Instrumented builds look for memory faults, not a minute of play: they see the first dig only. The
 // display's libraries (D-Bus under SDL, Mesa's loaded drivers) keep allocations until exit; our own
@@ -43,7 +48,7 @@ constexpr const char* gameMinutes = "1.4";
 constexpr bool wholeRound = true;
 constexpr const char* childEnvironment = "";
 #endif
-constexpr const char* shotSeconds = "10";
+constexpr const char* shotSeconds = "5";
 
 struct Rgb {
     float r, g, b;  // 0..1
@@ -184,15 +189,16 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
     ASSERT_GE(pictures.size(), 2u) << printed;
 
     float bestGround = 0.0f, bestHole = 0.0f, bestSifting = 0.0f, bestSales = 0.0f;
+    int followed = 0;
     for (const Picture& picture : pictures) {
         SCOPED_TRACE(picture.path);
         EXPECT_EQ(picture.image.width, 720);
         EXPECT_EQ(picture.image.height, 1280);
         // Not a floor seen from above: the floors' slabs and stripes, the sky and the things break it up.
         EXPECT_LT(picture.LargestColourShare(), 0.6f);
-        // The camera follows the player: it stands in the middle of the lower half.
-        EXPECT_GT(picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f), 0.004f)
-            << "no player where the camera puts it";
+        // The camera follows the player (it stands in the middle of the lower half), except while a
+        // tutorial step has taken the camera to what it points at.
+        if (picture.Share(IsPlayer, 0.25f, 0.4f, 0.75f, 0.9f) > 0.004f) ++followed;
 
         float ground = 0.0f, hole = 0.0f;
         picture.GroundShares(Palette::soil, ground, hole);
@@ -205,6 +211,7 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
             return IsShadeOfAny(c, {Palette::salesWalls, Palette::salesRoof, Palette::truckCab});
         }));
     }
+    EXPECT_GE(3 * followed, 2 * static_cast<int>(pictures.size())) << "the camera left the player too often";
     RecordProperty("ground", std::to_string(bestGround));
     RecordProperty("hole", std::to_string(bestHole));
     RecordProperty("sifting", std::to_string(bestSifting));
@@ -262,4 +269,49 @@ TEST(WindowScreenshot, ARunningBoostShowsItsTimeLeftInTheHud) {
         EXPECT_EQ(text.substr(0, 3), "09:") << text;
     }
     EXPECT_EQ(rows, 1) << printed;
+}
+
+// With money in the save and the tutorials behind it, the autoplay goes straight to the upgrade
+// building's pad and buys there: the pictures taken while its panel is open show the rows' names, their
+// "Level N" and a price.
+TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
+    if (!OnPath("xvfb-run")) GTEST_SKIP() << "xvfb-run is missing (tools/setup.sh installs it)";
+    const fs::path game = fs::read_symlink("/proc/self/exe").parent_path() / "digsite";
+    if (!fs::exists(game)) GTEST_SKIP() << game << " is not built";
+
+    const GameSession::TempDataDir data("screenshot-upgrades");
+    GameSession::Seed(data, [](SaveManager& save) {
+        save.IncreaseCurrentCurrencyAmount(2000);
+        // The steps that reveal the buildings are behind it too.
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
+        for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
+    });
+    const fs::path folder = data.path / "shots";
+    fs::create_directories(folder);
+    const fs::path last = folder / "frame.png";
+    const fs::path output = folder / "output.txt";
+    const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
+                                std::string(childEnvironment) + "'" + game.string() +
+                                "' play --autoplay --minutes 0.12 --screenshot '" + last.string() +
+                                "' --screenshot-every 1 --data-dir '" + data.path.string() + "' > '" +
+                                output.string() + "' 2>&1";
+    const int status = std::system(command.c_str());
+    std::ifstream outputFile(output);
+    std::stringstream printedStream;
+    printedStream << outputFile.rdbuf();
+    const std::string printed = printedStream.str();
+    ASSERT_EQ(status, 0) << printed;
+
+    std::vector<std::string> names, levels, prices;
+    for (const auto& [name, text] : PrintedTexts(printed)) {
+        if (name == "Name") names.push_back(text);
+        if (name == "Level" && text.rfind("Level ", 0) == 0 && text.size() > 6) levels.push_back(text);
+        if (name == "Label" && !text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+            prices.push_back(text);
+    }
+    for (const char* row : {"SPEED", "DIG SPEED", "SHOVEL", "CAPACITY"})
+        EXPECT_NE(std::find(names.begin(), names.end(), row), names.end()) << row << "\n" << printed;
+    EXPECT_FALSE(levels.empty()) << printed;
+    EXPECT_FALSE(prices.empty()) << printed;
 }

@@ -10,5 +10,5 @@ void NavmeshSurfaceRefresher::OnEnable() {
 }
 
 void NavmeshSurfaceRefresher::Refresh() {
-    if (navMeshSurface) navMeshSurface->BuildNavMesh();
+    if (navMeshSurface) navMeshSurface->BuildNavMeshLater(framesUntilNewMesh);
 }

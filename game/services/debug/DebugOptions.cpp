@@ -6,6 +6,7 @@
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/collectables/JunkID.h"
 #include "game/gameplay/player/DigSettings.h"
+#include "game/town/workers/WorkerManager.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/engine/Random.h"
@@ -31,6 +32,8 @@ void DebugOptions::Register(DebugConsole& console) {
                    [this](int value) { SetMoneyAmountToAdd(value); });
     console.AddAction(utilities, "AddMoney", [this] { AddMoney(); });
     console.AddAction(utilities, "AddJunk", [this] { AddJunk(); });
+    console.AddAction(utilities, "AddWorker", [this] { AddWorker(); });
+    console.AddAction(utilities, "RemoveLastWorker", [this] { RemoveLastWorker(); });
     console.AddFloat(digSettings, "MinDigRadius", [this] { return MinDigRadius(); },
                      [this](float value) { SetMinDigRadius(value); });
     console.AddFloat(digSettings, "MaxDigRadius", [this] { return MaxDigRadius(); },
@@ -69,6 +72,14 @@ void DebugOptions::AddJunk() {
     }
     if (GamePanel* hud = Hud())
         hud->SetCurrencyAmountText(CurrencyAmountHolderID::Junk, SaveManager::Instance->GetCurrentJunkAmount());
+}
+
+void DebugOptions::AddWorker() {
+    if (WorkerManager::Instance) WorkerManager::Instance->CreateWorker();
+}
+
+void DebugOptions::RemoveLastWorker() {
+    if (WorkerManager::Instance) WorkerManager::Instance->RemoveWorker();
 }
 
 void DebugOptions::SetMaxDigRadius(float value) {

@@ -20,6 +20,9 @@ public:
     void AddMoney();
     // Twenty junk items, each of a real kind drawn at random.
     void AddJunk();
+    // Through the scene's WorkerManager (nothing without one).
+    void AddWorker();
+    void RemoveLastWorker();
 
     float MinDigRadius() const { return minDigRadius; }
     void SetMinDigRadius(float value) { minDigRadius = value; }

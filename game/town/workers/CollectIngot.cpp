@@ -7,7 +7,7 @@
 #include "game/town/workers/Worker.h"
 #include "game/town/workers/WorkerMovementController.h"
 #include "platform/engine/GameObject.h"
-#include "platform/navigation/NavMeshAgent.h"
+#include "platform/engine/Transform.h"
 
 void CollectIngot::OnEnter() {
     selectedSiftingBuilding = nullptr;
@@ -38,8 +38,8 @@ void CollectIngot::UpdateState() {
         return;
     }
     // A warp or a level change's teleport cleared the path: walk back to the output.
-    const NavMeshAgent* agent = movement->WorkerAgent();
-    if (agent && !agent->hasPath()) GoToOutput();
+    const WorkerInteractionArea* area = sifting->WorkerInteractionArea();
+    if (area && movement->NeedsWayTo(area->transform().position())) GoToOutput();
 }
 
 void CollectIngot::OnExit() {

@@ -11,7 +11,7 @@
 #include "game/town/workers/WorkerMovementController.h"
 #include "game/town/workers/WorkerStackController.h"
 #include "platform/engine/GameObject.h"
-#include "platform/navigation/NavMeshAgent.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -71,8 +71,9 @@ void DropSoil::UpdateState() {
         GoToTank();
         return;
     }
-    const NavMeshAgent* agent = movement->WorkerAgent();
-    if (agent && !agent->hasPath()) GoToTank();
+    const SiftingBuildingTankController* tank = sifting->SiftingBuildingTankController();
+    const WorkerInteractionArea* area = tank ? tank->WorkerInteractionArea() : nullptr;
+    if (area && movement->NeedsWayTo(area->transform().position())) GoToTank();
 }
 
 void DropSoil::OnExit() {

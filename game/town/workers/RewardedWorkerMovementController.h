@@ -22,8 +22,7 @@ public:
     float moveSpeed = 3.5f;       // editor setting, given to the agent
     float rotationSpeed = 10.0f;  // editor setting
 
-    // Nothing gives an offered worker a town position: a level change puts it here, the town's origin,
-    // unless content sets one.
+    // Where a level change puts it: the worker building sets the point where it appeared.
     Vector3 InitialTownPosition() const { return initialTownPosition; }
     void SetIdleTownPosition(Vector3 position) { initialTownPosition = position; }
     bool IsWorkerActive() const { return canMove; }

@@ -9,7 +9,7 @@
 #include "game/town/workers/WorkerMovementController.h"
 #include "game/town/workers/WorkerStackController.h"
 #include "platform/engine/GameObject.h"
-#include "platform/navigation/NavMeshAgent.h"
+#include "platform/engine/Transform.h"
 
 namespace {
 
@@ -42,9 +42,10 @@ void SaleIngot::GoToSaleArea() {
 void SaleIngot::UpdateState() {
     // A warp or a level change's teleport cleared the path: walk back to the sale area.
     WorkerMovementController* movement = worker ? worker->WorkerMovementController() : nullptr;
-    if (!movement || !movement->IsWorkerActive() || !selectedSalesBuilding) return;
-    const NavMeshAgent* agent = movement->WorkerAgent();
-    if (agent && !agent->hasPath()) GoToSaleArea();
+    const SalesBuilding* sales = selectedSalesBuilding.Get();
+    if (!movement || !movement->IsWorkerActive() || !sales) return;
+    const WorkerInteractionArea* area = sales->WorkerInteractionAreaForSale();
+    if (area && movement->NeedsWayTo(area->transform().position())) GoToSaleArea();
 }
 
 void SaleIngot::OnExit() {

@@ -85,9 +85,9 @@ bool Worker::IsTruckWaitingForSale() const {
     const TownController* town = TownController::Instance.Get();
     const auto* sales =
         town ? dynamic_cast<const SalesBuilding*>(town->GetBuildingByBuildingID(BuildingID::Sale, 0)) : nullptr;
-    if (!sales) return false;
-    const std::optional<std::string> state = sales->GetCurrentStateID();
-    return state && *state == "WaitingForSale";
+    // The building's machine read directly: the guards ask this several times a frame per worker.
+    const ::StateController* machine = sales ? sales->GetComponent<::StateController>() : nullptr;
+    return machine && machine->CurrentState() && machine->CurrentState()->StateID() == "WaitingForSale";
 }
 
 bool Worker::IsAnyDirtOnLevel() const {

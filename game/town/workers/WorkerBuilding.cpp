@@ -17,6 +17,7 @@
 #include "game/town/buildings/BuildingSaveController.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/workers/RewardedWorker.h"
+#include "game/town/workers/RewardedWorkerMovementController.h"
 #include "game/town/workers/Worker.h"
 #include "game/town/workers/WorkerMovementController.h"
 #include "game/ui/tutorials/TutorialManager.h"
@@ -32,10 +33,7 @@ constexpr int avoidancePriorityStep = 25;
 
 bool IsAnyPowerUpActive() {
     const PowerUpsController* powerUps = PowerUpsController::Instance.Get();
-    if (!powerUps) return false;
-    for (const Ref<PowerUp>& powerUp : powerUps->activePowerUps)
-        if (powerUp) return true;
-    return false;
+    return powerUps && powerUps->IsAnyPowerUpActive();
 }
 
 bool IsAnyTutorialActive() {
@@ -178,6 +176,10 @@ void WorkerBuilding::OnEnoughGroundDigged(int digAreaID) {
     }
     GameObject& object = Instantiate(*rewardedWorkerTemplate, rewardedWorkerSpawnPos, Quaternion());
     rewardedWorker = object.GetComponent<::RewardedWorker>();
+    // A level change while it waits puts it back where it appeared rather than at the town's origin.
+    if (::RewardedWorker* offered = rewardedWorker.Get())
+        if (RewardedWorkerMovementController* walk = offered->RewardedWorkerMovementController())
+            walk->SetIdleTownPosition(rewardedWorkerSpawnPos);
     if (!rewardedWorker) {
         Log::Error("WorkerBuilding '" + gameObject().name + "': the offered-worker template has no "
                    "RewardedWorker");

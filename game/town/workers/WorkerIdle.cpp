@@ -2,7 +2,6 @@
 
 #include "game/town/workers/Worker.h"
 #include "game/town/workers/WorkerMovementController.h"
-#include "platform/navigation/NavMeshAgent.h"
 
 void WorkerIdle::GoHome() {
     if (WorkerMovementController* movement = worker ? worker->WorkerMovementController() : nullptr)
@@ -15,6 +14,5 @@ void WorkerIdle::OnEnter() {
 
 void WorkerIdle::UpdateState() {
     WorkerMovementController* movement = worker ? worker->WorkerMovementController() : nullptr;
-    const NavMeshAgent* agent = movement ? movement->WorkerAgent() : nullptr;
-    if (agent && movement->IsWorkerActive() && !agent->hasPath()) GoHome();
+    if (movement && movement->IsWorkerActive() && movement->NeedsWayTo(movement->InitialTownPosition())) GoHome();
 }

@@ -15,6 +15,7 @@ constexpr float resumeAfterTutorialSeconds = 2.0f;
 constexpr float movingSpeed = 0.05f;    // a body faster than this is walking
 constexpr float snapDistance = 0.1f;    // a standing body further than this from its agent is put there
 constexpr float zeroDirection = 0.00001f;
+constexpr float arrivedTolerance = 0.8f;  // metres across beyond the stopping distance: there already
 
 // The six tutorial steps that hold the workers only for their first seconds.
 bool ResumesSoon(TutorialID id);

@@ -151,6 +151,14 @@ void WorkerMovementController::Fall() {
         b->MovePosition(b->position() - transform().up() * Time::fixedDeltaTime() * 2.0f * moveSpeed);
 }
 
+bool WorkerMovementController::NeedsWayTo(Vector3 target) const {
+    const NavMeshAgent* a = agent.Get();
+    if (!a || a->hasPath()) return false;
+    const Vector3 offset = a->nextPosition() - target;
+    const float reach = a->stoppingDistance + WorkerMotion::arrivedTolerance;
+    return offset.x * offset.x + offset.z * offset.z > reach * reach;
+}
+
 bool WorkerMovementController::IsWorkerMoving() const {
     const Rigidbody* b = body.Get();
     return b && glm::length(b->velocity()) > WorkerMotion::movingSpeed;

@@ -49,6 +49,10 @@ public:
     // One fixed step down along the worker's up axis at twice its speed.
     void Fall();
     bool IsWorkerMoving() const;
+    // The agent has no path and stands away from target: a warp, a teleport or a mesh without the way
+    // took it, and it is to be sent again. Standing there already it needs nothing (sending it again
+    // would only plan an empty path every frame).
+    bool NeedsWayTo(Vector3 target) const;
     // moveSpeed and the agent's speed from the speed upgrade.
     void CalculateMovementSpeed();
 

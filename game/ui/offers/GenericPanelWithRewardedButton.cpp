@@ -1,34 +1,35 @@
 #include "game/ui/offers/GenericPanelWithRewardedButton.h"
 
 #include "game/services/ads/GameAdvertisementManager.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "game/ui/widgets/WarningText.h"
-#include "platform/network/Reachability.h"
-#include "platform/ui/Button.h"
+
+namespace {
+using ClickedHandler = Delegate<void(bool)>;
+}
 
 void GenericPanelWithRewardedButton::OnEnable() {
-    if (rewardedButton) {
-        _subscribedButton = rewardedButton;
-        _subscribedButton->onClick.AddListener(this,
-                                               &GenericPanelWithRewardedButton::OnRewardedButtonClicked);
+    if (RewardedButton* watch = rewardedButton.Get()) {
+        _subscribedButton = watch;
+        watch->ButtonClicked.Add(ClickedHandler(this, &GenericPanelWithRewardedButton::OnRewardedButtonClicked));
     }
     ApplyConnectivityRule();
 }
 
 void GenericPanelWithRewardedButton::OnDisable() {
-    if (_subscribedButton)
-        _subscribedButton->onClick.RemoveListener(this,
-                                                  &GenericPanelWithRewardedButton::OnRewardedButtonClicked);
+    if (RewardedButton* watch = _subscribedButton.Get())
+        watch->ButtonClicked.RemoveLast(
+            ClickedHandler(this, &GenericPanelWithRewardedButton::OnRewardedButtonClicked));
     _subscribedButton = nullptr;
 }
 
 void GenericPanelWithRewardedButton::ApplyConnectivityRule() {
-    if (Button* button = rewardedButton.Get()) button->interactable = Reachability::IsInternetReachable();
+    if (RewardedButton* watch = rewardedButton.Get()) watch->UpdateButtonState();
 }
 
-void GenericPanelWithRewardedButton::OnRewardedButtonClicked() {
-    if (!Reachability::IsInternetReachable()) {
+void GenericPanelWithRewardedButton::OnRewardedButtonClicked(bool reachable) {
+    if (!reachable) {
         if (WarningText* warning = warningText.Get()) warning->ShowWarningText(-1.0f);
-        ApplyConnectivityRule();
         return;
     }
     GameAdvertisementManager* ads = GameAdvertisementManager::Instance.Get();

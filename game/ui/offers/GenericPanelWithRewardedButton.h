@@ -4,18 +4,17 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ref.h"
 
-class Button;
+class RewardedButton;
 class Text;
 class WarningText;
 
 // A small panel (a world-space one at a building unlock spot) that grants something for a rewarded
-// advertisement. So far its watch button is a plain button, interactable only while the internet is
-// reachable; the rewarded button's looks come with the building panels.
+// advertisement through its watch button.
 class GenericPanelWithRewardedButton : public Behaviour {
 public:
     Ref<Text> panelDescriptionText;  // may be absent
     Ref<WarningText> warningText;    // popped on a click without internet; may be absent
-    Ref<Button> rewardedButton;
+    Ref<RewardedButton> rewardedButton;
 
     // Set by the panel's owner; called once the advertisement has been displayed.
     std::function<void()> TransactionCompleted;
@@ -25,8 +24,8 @@ protected:
     void OnDisable() override;  // removes the listener
 
 private:
-    void OnRewardedButtonClicked();
+    void OnRewardedButtonClicked(bool reachable);
     void ApplyConnectivityRule();
 
-    Ref<Button> _subscribedButton;
+    Ref<RewardedButton> _subscribedButton;
 };

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "game/flow/RewardedMoneyPile.h"
-#include "game/services/ads/GameAdvertisementManager.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
 #include "game/ui/panels/UIManager.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+
+namespace {
+using CompletedHandler = Delegate<void()>;
+}
 
 void RewardedMoneyPilePanel::SetRewardedMoneyPile(RewardedMoneyPile* pile) {
     _rewardedMoneyPile = pile;
@@ -16,32 +19,19 @@ void RewardedMoneyPilePanel::SetRewardedMoneyPile(RewardedMoneyPile* pile) {
 
 void RewardedMoneyPilePanel::OnEnable() {
     BuildingPanel::OnEnable();
-    if (!getMoneyButton) return;
-    _subscribedButton = getMoneyButton;
-    _subscribedButton->onClick.AddListener(this, &RewardedMoneyPilePanel::OnGetMoneyClicked);
+    IndependentRewardedButtonHolder* holder = getMoneyButtonHolder.Get();
+    if (!holder) return;
+    _subscribedHolder = holder;
+    holder->TransactionCompleted.Add(CompletedHandler(this, &RewardedMoneyPilePanel::OnTransactionCompleted));
+    holder->CheckButtonState();
 }
 
 void RewardedMoneyPilePanel::OnDisable() {
     BuildingPanel::OnDisable();
-    if (_subscribedButton)
-        _subscribedButton->onClick.RemoveListener(this, &RewardedMoneyPilePanel::OnGetMoneyClicked);
-    _subscribedButton = nullptr;
-}
-
-void RewardedMoneyPilePanel::OnGetMoneyClicked() {
-    GameAdvertisementManager* ads = GameAdvertisementManager::Instance.Get();
-    if (!ads) return;
-    const Ref<RewardedMoneyPilePanel> self(this);
-    ads->HasRewarded(
-        [self] {
-            if (GameAdvertisementManager* shower = GameAdvertisementManager::Instance.Get())
-                shower->ShowRewarded(
-                    [self] {
-                        if (self) self->OnTransactionCompleted();
-                    },
-                    {});
-        },
-        {});
+    if (IndependentRewardedButtonHolder* holder = _subscribedHolder.Get())
+        holder->TransactionCompleted.RemoveLast(
+            CompletedHandler(this, &RewardedMoneyPilePanel::OnTransactionCompleted));
+    _subscribedHolder = nullptr;
 }
 
 void RewardedMoneyPilePanel::OnTransactionCompleted() {

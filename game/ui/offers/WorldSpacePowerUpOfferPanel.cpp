@@ -4,10 +4,16 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/services/ads/GameAdvertisementManager.h"
 #include "game/services/analytics/GameEventManager.h"
+#include "game/ui/widgets/RewardedButton.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+
+namespace {
+using ClickedHandler = Delegate<void(bool)>;
+}
 
 void WorldSpacePowerUpOfferPanel::SetPowerUp(PowerUpID powerUpID, ::SpecialOfferType specialOfferType) {
     _powerUpID = powerUpID;
@@ -16,13 +22,26 @@ void WorldSpacePowerUpOfferPanel::SetPowerUp(PowerUpID powerUpID, ::SpecialOffer
 
 void WorldSpacePowerUpOfferPanel::OnEnable() {
     EventManager::Get<PowerUpOfferPanelOpened>().Execute(_powerUpID);
+    if (RewardedButton* watch = rewardedButton.Get()) {
+        _subscribedRewarded = watch;
+        watch->ButtonClicked.Add(ClickedHandler(this, &WorldSpacePowerUpOfferPanel::OnRewardedButtonClicked));
+        watch->SetShown(false);
+    }
     if (Button* free = getFreeButton.Get()) {
+        _subscribedFree = free;
         free->onClick.AddListener(this, &WorldSpacePowerUpOfferPanel::OnGetFreeButtonClicked);
         free->gameObject().SetActive(false);
     }
     const bool activatedBefore = SaveManager::Instance && SaveManager::Instance->IsPowerUpActivated(_powerUpID);
-    if (!activatedBefore) {
-        if (Button* free = getFreeButton.Get()) free->gameObject().SetActive(true);
+    if (activatedBefore) {
+        if (GameAdvertisementManager* ads = GameAdvertisementManager::Instance.Get()) ads->HasRewarded({}, {});
+        if (RewardedButton* watch = rewardedButton.Get()) {
+            watch->SetShown(true);
+            watch->SetInteractable(true);
+            watch->UpdateButtonState();
+        }
+    } else if (Button* free = getFreeButton.Get()) {
+        free->gameObject().SetActive(true);
     }
     const PowerUpsDataManager* data = PowerUpsDataManager::Instance.Get();
     const PowerUpData* tuning = data ? data->GetPowerUpDataByPowerUpID(_powerUpID) : nullptr;
@@ -35,8 +54,36 @@ void WorldSpacePowerUpOfferPanel::OnEnable() {
 }
 
 void WorldSpacePowerUpOfferPanel::OnDisable() {
-    if (Button* free = getFreeButton.Get())
+    if (RewardedButton* watch = _subscribedRewarded.Get())
+        watch->ButtonClicked.RemoveLast(ClickedHandler(this, &WorldSpacePowerUpOfferPanel::OnRewardedButtonClicked));
+    if (Button* free = _subscribedFree.Get())
         free->onClick.RemoveListener(this, &WorldSpacePowerUpOfferPanel::OnGetFreeButtonClicked);
+    _subscribedRewarded = nullptr;
+    _subscribedFree = nullptr;
+}
+
+// Without internet a click does nothing more than the button's own rule.
+void WorldSpacePowerUpOfferPanel::OnRewardedButtonClicked(bool reachable) {
+    if (!reachable) return;
+    GameAdvertisementManager* ads = GameAdvertisementManager::Instance.Get();
+    RewardedButton* watch = rewardedButton.Get();
+    if (!ads || !watch) return;
+    watch->SetInteractable(false);
+    const Ref<WorldSpacePowerUpOfferPanel> self(this);
+    auto again = [self] {
+        if (self && self->rewardedButton) self->rewardedButton->SetInteractable(true);
+    };
+    ads->HasRewarded(
+        [self, again] {
+            GameAdvertisementManager* shower = GameAdvertisementManager::Instance.Get();
+            if (!shower) return;
+            shower->ShowRewarded(
+                [self] {
+                    if (self) self->Accept(true);
+                },
+                again);
+        },
+        again);
 }
 
 void WorldSpacePowerUpOfferPanel::OnGetFreeButtonClicked() {

@@ -6,12 +6,14 @@
 #include "platform/engine/Ref.h"
 
 class Button;
+class RewardedButton;
 class Text;
 
 // A power-up offer standing in the world on its pad, shown and hidden by the pad (not by the panel
 // manager): free the first time the power-up is taken, afterwards for a rewarded advertisement.
 class WorldSpacePowerUpOfferPanel : public Behaviour {
 public:
+    Ref<RewardedButton> rewardedButton;
     Ref<Button> getFreeButton;
     Ref<Text> powerUpNameText;         // may be absent
     Ref<Text> powerUpDescriptionText;  // may be absent
@@ -25,10 +27,13 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnRewardedButtonClicked(bool reachable);
     void OnGetFreeButtonClicked();
     void Accept(bool withAdvertisement);
 
     PowerUpID _powerUpID = PowerUpID::DigPower;
     ::SpecialOfferType _specialOfferType = ::SpecialOfferType::DigPower;
     PowerUpData _powerUpData;
+    Ref<RewardedButton> _subscribedRewarded;
+    Ref<Button> _subscribedFree;
 };

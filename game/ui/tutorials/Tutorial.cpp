@@ -16,3 +16,12 @@ void Tutorial::OnDestroy() {
 void Tutorial::RemoveTutorial(float delay) {
     Destroy(*this, delay);
 }
+
+bool Tutorial::IsCompleted() const {
+    const SaveManager* save = SaveManager::Instance.Get();
+    return save && save->IsTutorialCompleted(tutorialID);
+}
+
+void Tutorial::MarkCompleted() const {
+    if (SaveManager* save = SaveManager::Instance.Get()) save->CompleteTutorial(tutorialID);
+}

@@ -21,4 +21,8 @@ protected:
 
     // The step removes itself delay seconds of game time from now.
     void RemoveTutorial(float delay = 0.0f);
+    // The save lists the step's identifier as completed (false without a save).
+    bool IsCompleted() const;
+    // Marks the step's identifier completed in the save (in memory; stored with the next save cycle).
+    void MarkCompleted() const;
 };

@@ -655,17 +655,52 @@ struct GlRenderer::State {
                 color, false, half, std::min(radius, std::min(half.x, half.y)));
     }
 
+    // A world-space image in its plane, filled from the left (the right edge moves in with the fill
+    // amount), its corners rounded and a button on its lip as on the screen. The rounding works in
+    // hundredths of a plane unit, so its soft edge stays a hair wide.
+    void AddWorldImage(const DrawList::Element& element) {
+        constexpr float roundingUnits = 100.0f;
+        const auto& w = element.worldCorners;
+        const Vector3 across = w[1] - w[0], up = w[3] - w[0];
+        const float height = glm::length(up);
+        const Vector2 half = 0.5f * roundingUnits * Vector2(glm::length(across), height);
+        const float right = -half.x + 2.0f * half.x * element.fillAmount;
+        const std::array<Vector2, 4> locals{Vector2(-half.x, -half.y), Vector2(right, -half.y),
+                                            Vector2(right, half.y), Vector2(-half.x, half.y)};
+        const float radius = std::min(element.cornerRadius * roundingUnits, std::min(half.x, half.y));
+        const auto add = [&](Vector3 shift, const Color& color, float pull) {
+            std::array<Vector3, 4> corners{w[0], w[0] + across * element.fillAmount,
+                                           w[3] + across * element.fillAmount, w[3]};
+            for (Vector3& corner : corners) {
+                corner += shift;
+                corner = camera + (corner - camera) * pull;
+            }
+            AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, locals,
+                    whiteTexture, color, true, half, radius);
+        };
+        if (element.raise <= 0.0f || height <= 1e-6f) {
+            add(Vector3(0.0f), element.color, 1.0f);
+            return;
+        }
+        // The lip in the plane, the face tested a hair nearer the camera so it stays on top of it.
+        const Vector3 lowered = -up / height * element.raise;
+        if (element.pressed) {
+            add(lowered, element.color, 1.0f);
+            return;
+        }
+        const Color lip(element.color.r * 0.6f, element.color.g * 0.6f, element.color.b * 0.6f,
+                        element.color.a);
+        add(lowered, lip, 1.0f);
+        const float distance = glm::length((w[0] + w[2]) * 0.5f - camera);
+        add(Vector3(0.0f), element.color, distance > 0.02f ? (distance - 0.01f) / distance : 1.0f);
+    }
+
     void AddElement(const DrawList::Element& element) {
         const Rect& r = element.screenRect;
         if (element.kind == DrawList::Element::Kind::Image) {
             const float fill = element.fillAmount;
             if (element.worldSpace) {
-                // Filled from the left: the right edge moves in with the fill amount.
-                const auto& w = element.worldCorners;
-                const std::array<Vector3, 4> corners{w[0], w[0] + (w[1] - w[0]) * fill,
-                                                     w[3] + (w[2] - w[3]) * fill, w[3]};
-                AddQuad(corners, {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, {},
-                        whiteTexture, element.color, true);
+                AddWorldImage(element);
                 return;
             }
             if (element.raise > 0.0f) {

@@ -104,24 +104,31 @@ TEST(Autoplay, WithKeysAndMoneyEnoughTheDriverOpensTheGateDigsBehindItAndBuysABu
 // it for tutorialTapSeconds; then the driver plays on.
 TEST(Autoplay, TheDriverWatchesATutorialToItsEndAndTapsOneThatLasts) {
     TempDataDir data("autoplay-tutorial");
+    // Only the test's own steps run, under identifiers whose steps in the scene have nothing to react to
+    // on the first level (and which hold the player's input only briefly, so a tap reaches them).
+    const TutorialID timed = TutorialID::MuseumCollectMoney, tapped = TutorialID::JunkCapacityReached;
+    Seed(data, [&](SaveManager& save) { CompleteTutorialsBut(save, {timed, tapped}); });
     PlaySession session(Settings(data, true));
     ASSERT_TRUE(session.Start()) << session.error();
     RunFor(session, 6.0);  // playing
     struct Ends {
         std::vector<float> at;
-        void On(Tutorial*) { at.push_back(Time::unscaledTime()); }
+        std::string who;
+        void On(Tutorial* step) {
+            at.push_back(Time::unscaledTime());
+            who += step ? std::string(NameOf(step->GetTutorialID()).value_or("?")) + " " : "none ";
+        }
     } ends;
     ScopedConnection connection = EventManager::Get<TutorialEnded>().Connect(&ends, &Ends::On);
 
     for (float duration : {3.0f, 0.0f}) {
         // Each its own step: a completed one would remove itself.
-        TestTutorialStep& step = TestTutorialStep::Place(
-            duration > 0.0f ? TutorialID::CollectMoney : TutorialID::DropDirtToSell, duration);
+        TestTutorialStep& step = TestTutorialStep::Place(duration > 0.0f ? timed : tapped, duration);
         session.Step();
         const float shownAt = Time::unscaledTime();
         step.Show();
         RunFor(session, 12.0);
-        ASSERT_EQ(ends.at.size(), duration > 0.0f ? 1u : 2u) << duration;
+        ASSERT_EQ(ends.at.size(), duration > 0.0f ? 1u : 2u) << duration << ": " << ends.who;
         const float lasted = ends.at.back() - shownAt;
         if (duration > 0.0f) {
             EXPECT_NEAR(lasted, 1.0f + duration, 0.1f) << "ended by its timer, not by a touch";

@@ -2,7 +2,9 @@
 // seen by its effect on the running game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "content/autoplay/PlaySession.h"
 #include "game/framework/save/SaveController.h"
@@ -17,6 +19,9 @@
 #include "support/GameSession.h"
 #ifdef DIGSITE_DEVELOPER_BUILD
 #include "game/services/debug/DebugOptions.h"
+#include "game/town/workers/Worker.h"
+#include "game/town/workers/WorkerManager.h"
+#include "game/town/workers/WorkerMovementController.h"
 #include "platform/debug/DebugConsole.h"
 #endif
 
@@ -35,7 +40,10 @@ TEST(DebugConsoleScene, ExistsInDeveloperBuildsOnly) {
     PlaySession session(GameSession::Settings(data));
     ASSERT_TRUE(session.Start()) << session.error();
     GameObject* console = FindRoot("DebugConsole");
+    GameObject* workers = FindRoot("WorkerManager");
 #ifdef DIGSITE_DEVELOPER_BUILD
+    ASSERT_NE(workers, nullptr);
+    EXPECT_EQ(WorkerManager::Instance.Get(), workers->GetComponent<WorkerManager>());
     ASSERT_NE(console, nullptr);
     ASSERT_NE(console->GetComponent<DebugConsole>(), nullptr);
     EXPECT_EQ(DebugConsole::Current(), console->GetComponent<DebugConsole>());
@@ -43,6 +51,7 @@ TEST(DebugConsoleScene, ExistsInDeveloperBuildsOnly) {
     EXPECT_FALSE(DebugConsole::Current()->IsOpen());  // until F1
 #else
     EXPECT_EQ(console, nullptr);
+    EXPECT_EQ(workers, nullptr);
 #endif
 }
 
@@ -117,6 +126,51 @@ TEST(DebugConsoleScene, ClearStoredPreferencesEmptiesTheStoreUntilTheNextSave) {
     SaveController::Instance->Save();
     GameSession::RunFor(session, 1.0);
     EXPECT_TRUE(store.HasKey(SaveManager::saveKey));
+}
+
+// AddWorker makes workers beside the manager's spawn point, 2 m to the left each, with ids no hired worker
+// takes and their spawn points as idle town positions; they go to work, a save cycle keeps their stacks
+// under their ids, and RemoveLastWorker takes the last one away (with none left it does nothing).
+TEST(DebugConsoleScene, AddWorkerAndRemoveLastWorkerThroughTheWorkerManager) {
+    GameSession::TempDataDir data("console-workers");
+    PlaySession session(GameSession::Settings(data));
+    ASSERT_TRUE(session.Start()) << session.error();
+    GameSession::RunFor(session, 3.0);
+    DebugConsole& console = *DebugConsole::Current();
+    WorkerManager& manager = *WorkerManager::Instance;
+    const Vector3 spawn = manager.spawnTransform->position();
+
+    ASSERT_TRUE(console.Run("AddWorker"));
+    ASSERT_TRUE(console.Run("AddWorker"));
+    const std::vector<Worker*> made = manager.Workers();
+    ASSERT_EQ(made.size(), 2u);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Vector3 expected = spawn + Vector3(-2.0f * static_cast<float>(i), 0.0f, 0.0f);
+        EXPECT_LT(glm::length(made[i]->transform().position() - expected), 1e-4f);
+        EXPECT_EQ(made[i]->WorkerID().rfind("worker_", 0), std::string::npos) << made[i]->WorkerID();
+        ASSERT_NE(made[i]->WorkerMovementController(), nullptr);
+        EXPECT_LT(glm::length(made[i]->WorkerMovementController()->InitialTownPosition() - expected), 1e-4f);
+    }
+    EXPECT_NE(made[0]->WorkerID(), made[1]->WorkerID());
+
+    GameSession::RunFor(session, 2.0);
+    EXPECT_FALSE(made[0]->CurrentStateID().empty());  // its machine runs
+    session.SaveNow();
+    GameSession::RunFor(session, 1.0);
+    const auto& entries = SaveManager::Instance->state.workerIDStackDataEntries;
+    const std::string id = made[0]->WorkerID();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(),
+                            [&id](const WorkerIDStackDataEntry& entry) { return entry.workerID == id; }));
+
+    ASSERT_TRUE(console.Run("RemoveLastWorker"));
+    GameSession::RunFor(session, 0.1);
+    ASSERT_EQ(manager.Workers().size(), 1u);
+    EXPECT_EQ(manager.Workers().front()->WorkerID(), id);
+    console.Run("RemoveLastWorker");
+    console.Run("RemoveLastWorker");
+    GameSession::RunFor(session, 0.1);
+    EXPECT_TRUE(manager.Workers().empty());
 }
 
 #endif

@@ -26,6 +26,7 @@
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
+#include "game/ui/offers/SkinOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
@@ -113,8 +114,12 @@ TEST(GameScene, StartsWithTheHudTheEquippedPlayerAndTheGroundsTrucks) {
     EXPECT_TRUE(TutorialManager::Instance);
     ASSERT_TRUE(UIManager::Instance->powerUpOfferPanel);
     ASSERT_TRUE(UIManager::Instance->groundFillerTruckPanel);
-    // Both open over the game panel, which stays below them.
-    EXPECT_TRUE(UIManager::Instance->powerUpOfferPanel->isAlwaysPopup);
+    // The refill opens over the game panel, which stays below it; a power-up offer takes the screen.
+    EXPECT_FALSE(UIManager::Instance->powerUpOfferPanel->isAlwaysPopup);
+    ASSERT_TRUE(UIManager::Instance->smallPowerUpOfferPanel);
+    EXPECT_FALSE(UIManager::Instance->smallPowerUpOfferPanel->isAlwaysPopup);
+    ASSERT_TRUE(UIManager::Instance->skinOfferPanel);
+    EXPECT_TRUE(UIManager::Instance->skinOfferPanel->isAlwaysPopup);
     EXPECT_TRUE(UIManager::Instance->groundFillerTruckPanel->isAlwaysPopup);
 
     const DigForTreasureLevel* level =

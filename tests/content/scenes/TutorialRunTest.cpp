@@ -22,6 +22,7 @@
 #include "game/ui/tutorials/TutorialManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "support/GameSession.h"
 #include "support/TutorialStep.h"
 
 namespace {
@@ -65,10 +66,19 @@ TEST(TutorialRun, AStepHoldsThePlayerAndTheOfferEndsAtATapAndStaysDoneAfterARest
     PlaySessionSettings settings;
     settings.dataDir = data.path.string();
     {
+        // A save past the game's own steps but the one the test places.
+        PlaySession seeding(settings);
+        ASSERT_TRUE(seeding.Start()) << seeding.error();
+        StepSeconds(seeding, 3.0);
+        GameSession::CompleteTutorialsBut(*SaveManager::Instance, {TutorialID::CollectMoney});
+        SaveManager::Instance->Save();
+    }
+    {
         PlaySession session(settings);
         ASSERT_TRUE(session.Start()) << session.error();
         StepSeconds(session, 3.0);  // past the opening fade
         ASSERT_TRUE(TutorialManager::Instance);
+        ASSERT_TRUE(SaveManager::Instance->IsTutorialCompleted(TutorialID::CollectSoil)) << "seeded";
         AInputManager* input = PlayStatistics::FindPlayer()->GetComponent<AInputManager>();
         ASSERT_NE(input, nullptr);
         ASSERT_TRUE(input->CanGetInput());

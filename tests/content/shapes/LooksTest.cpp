@@ -20,6 +20,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
 #include "platform/window/DrawList.h"
+#include "game/framework/save/SaveManager.h"
+#include "game/town/buildings/BuildingID.h"
+#include "support/GameSession.h"
 #include "support/ItemScene.h"
 
 namespace {
@@ -90,6 +93,14 @@ TEST(Looks, TheGameSceneWearsItsContentsLooks) {
     {
         PlaySessionSettings settings;
         settings.dataDir = data.string();
+        {
+            // A save whose truck has left once: the sifting building stands.
+            PlaySession seeding(settings);
+            ASSERT_TRUE(seeding.Start()) << seeding.error();
+            GameSession::RunFor(seeding, 3.0);
+            SaveManager::Instance->AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
+            SaveManager::Instance->Save();
+        }
         settings.autoplay = true;
         PlaySession session(settings);
         ASSERT_TRUE(session.Start()) << session.error();

@@ -79,6 +79,11 @@ int Designs(const std::string& id) {
 // the player's four upgrades; a pay click and a watch click each buy a level; leaving closes the panel.
 TEST(UpgradeBuildingPlay, PadPanelBuysThePlayersUpgrades) {
     TempDataDir data("upgrade-building-pad");
+    // Past the tutorial steps (the upgrade building's revealed it), so none takes the camera meanwhile.
+    Seed(data, [](SaveManager& save) {
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
+        CompleteTutorialsBut(save, {});
+    });
     PlaySession session(Settings(data));
     ASSERT_TRUE(session.Start());
     RunFor(session, 3.0);
@@ -154,6 +159,12 @@ TEST(UpgradeBuildingPlay, BoughtLevelsChangeTheirQuantitiesAcrossARestart) {
          [sifting] { return sifting()->siftingFrequency; }},
     };
     TempDataDir data("upgrade-building-restart");
+    // Past the tutorial steps: the buildings they reveal are there, and none takes the camera meanwhile.
+    Seed(data, [](SaveManager& save) {
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
+        CompleteTutorialsBut(save, {});
+    });
     std::vector<float> upgraded;
     {
         PlaySession session(Settings(data));

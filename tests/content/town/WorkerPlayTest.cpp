@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "content/autoplay/PlaySession.h"
 #include "game/flow/DigForTreasureLevel.h"
 #include "game/flow/LevelManager.h"
+#include "game/framework/events/EventManager.h"
+#include "game/framework/events/GameEvents.h"
 #include "game/framework/pool/PoolManager.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/framework/statemachine/StateController.h"
@@ -22,11 +25,16 @@
 #include "game/town/sifting/SiftingBuilding.h"
 #include "game/town/sifting/SiftingBuildingTankController.h"
 #include "game/town/workers/CollectDirt.h"
+#include "game/town/workers/RewardedWorker.h"
 #include "game/town/workers/Worker.h"
 #include "game/town/workers/WorkerBuilding.h"
 #include "game/town/workers/WorkerMovementController.h"
 #include "game/town/workers/WorkerStackController.h"
+#include "game/ui/offers/PowerUpOfferPanel.h"
+#include "game/ui/panels/UIManager.h"
 #include "game/ui/tutorials/TutorialID.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "support/GameSession.h"
@@ -35,11 +43,12 @@ using namespace GameSession;
 
 namespace {
 
-// A save on the first level with the worker building revealed, every tutorial done (a tutorial would
+// A save on the first level with the worker and sifting buildings revealed, every tutorial done (a tutorial would
 // hold the worker) and one worker hired at the building, as its panel hires.
 void SeedWithOneWorker(const TempDataDir& data) {
     Seed(data, [](SaveManager& save) {
         save.AddBuildingIDToRevealedBuildings(BuildingID::Worker);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);  // its step ran: the truck has left
         for (int id = 1; id <= 13; ++id) save.CompleteTutorial(static_cast<TutorialID>(id));
     });
     PlaySession session(Settings(data));
@@ -302,4 +311,54 @@ TEST(WorkerPlay, GuardsChooseTheNextStateByStackOutputTruckAndLevel) {
     const auto collecting = std::dynamic_pointer_cast<CollectDirt>(worker.StateController()->GetStateByID("CollectDirt"));
     ASSERT_NE(collecting, nullptr);
     EXPECT_EQ(collecting->DirtCountToNextState(), 1);
+}
+
+// Enough of a dig area dug out: the offered worker appears at its spawn point, walks up to the player
+// and, once within a metre, opens the power-up offer for the Worker power-up; taking the offer hires a
+// worker standing where the offered one stood (body and agent too), and the panel's close removes it.
+TEST(WorkerPlay, TheOfferedWorkerWalksUpOffersItselfAndTheHireStandsWhereItStood) {
+    TempDataDir data("worker-offer");
+    Seed(data, [](SaveManager& save) {
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Worker);
+        for (int id = 1; id <= 13; ++id) save.CompleteTutorial(static_cast<TutorialID>(id));
+    });
+    PlaySession session(Settings(data));
+    ASSERT_TRUE(session.Start()) << session.error();
+    RunFor(session, 3.0);
+    Park();
+    WorkerBuilding* found = First<WorkerBuilding>();
+    ASSERT_NE(found, nullptr);
+    WorkerBuilding& building = *found;
+    const int area = CurrentLevel().DigAreas().front()->AreaId();
+    EventManager::Get<EnoughGroundDigged>().Execute(area);
+    ASSERT_NE(building.RewardedWorker(), nullptr);
+    const Ref<RewardedWorker> offered(building.RewardedWorker());
+
+    UIManager& ui = *UIManager::Instance;
+    ASSERT_TRUE(RunUntil(
+        session, [&] { return ui.GetTopPanelOrPopupType() == Panel::Type::PowerUpOfferPanel; }, 30.0))
+        << "walks up and offers itself";
+    ASSERT_TRUE(offered);
+    EXPECT_LE(glm::distance(offered->transform().position(), Player().transform().position()), 1.2f);
+    EXPECT_EQ(ui.powerUpOfferPanel->OfferedPowerUpID(), PowerUpID::Worker);
+    EXPECT_EQ(ui.powerUpOfferPanel->OfferedSpecialOfferType(), SpecialOfferType::Worker);
+    EXPECT_EQ(CurrentLevel().WorkerOfferedAreas(), std::vector<int>{area});
+
+    // Taken: the power-up is granted and the building hires at once.
+    const Vector3 stoodAt = offered->transform().position();
+    EventManager::Get<PowerUpCollected>().Execute(PowerUpID::Worker, 0.0f);
+    ASSERT_EQ(building.HiredWorkerCount(), 1);
+    Worker& hired = *building.LastCreatedWorker();
+    EXPECT_LT(glm::distance(hired.transform().position(), stoodAt), 0.01f);
+    EXPECT_LT(glm::distance(hired.WorkerMovementController()->WorkerRigidbody()->position(), stoodAt), 0.01f);
+    const Vector3 agentAt = hired.WorkerMovementController()->WorkerAgent()->nextPosition();
+    EXPECT_LT(std::hypot(agentAt.x - stoodAt.x, agentAt.z - stoodAt.z), 0.3f);
+    EventManager::Get<PowerUpOfferPanelClosed>().Execute();
+    RunFor(session, 0.1);
+    EXPECT_FALSE(offered) << "removed with the panel's close";
+
+    // Its idle position is still its spawn point, where it goes with nothing to do.
+    EXPECT_NE(hired.WorkerMovementController()->InitialTownPosition(), stoodAt);
+    EventManager::Get<EnoughGroundDigged>().Execute(area);
+    EXPECT_EQ(building.RewardedWorker(), nullptr) << "no second offer for that area";
 }

@@ -270,8 +270,9 @@ TEST(WholeRoad, DirtBecomesIngotsTheTruckSellsAndTheMoneyOutlivesARestartMidTrip
     Vector3 savedPosition(0.0f);
     {
         Road road(*store);
+        road.save->AddBuildingIDToRevealedBuildings(BuildingID::Sifting);  // as its step does
         road.WaitForTown();
-        ASSERT_TRUE(road.sifting->gameObject().activeInHierarchy()) << "revealed on the first level";
+        ASSERT_TRUE(road.sifting->gameObject().activeInHierarchy()) << "revealed by the save";
         // Made away from it, the player is sent to the town's starting point and stays there.
         const Transform& start = *road.town->GetComponent<TownController>()->PlayerStartingPoint();
         EXPECT_LT(glm::length(road.player->transform().position() - start.position()), 0.01f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/Object.h"
+#include "platform/jobs/JobSystem.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshSurface.h"
@@ -118,6 +119,31 @@ TEST_F(NavigationTest, RemovingTheDoorAndRebuildingShortensThePathAndAgentsRepla
     EXPECT_TRUE(agent.isOnNavMesh());
     EXPECT_TRUE(agent.hasPath());
     EXPECT_LT(agent.remainingDistance(), before - 30.0f);
+}
+
+// A build on the job threads takes the scene of its call and changes the mesh at the end of its due frame,
+// with one thread as with all of them; the agents keep the old mesh until then.
+TEST_F(NavigationTest, ALaterBuildChangesTheMeshAtItsFrameWhateverTheThreadCount) {
+    for (const int threads : {1, 0}) {
+        SCOPED_TRACE(::testing::Message() << "threads " << threads);
+        JobSystem::SetThreadCount(threads);
+        ASSERT_TRUE(scene.surface->BuildNavMesh());
+        const float aroundTheWall = PathLength(townStart, digAreaCenters[0], NavMeshPathStatus::PathComplete);
+        NavigationWorld& world = NavigationWorld::Get();
+        const int builds = world.buildCount();
+        scene.door->SetActive(false);
+        scene.surface->BuildNavMeshLater(5);
+        scene.door->SetActive(true);  // after the call: the build does not see it
+        engine.Step(4);
+        EXPECT_EQ(world.buildCount(), builds);
+        EXPECT_NEAR(PathLength(townStart, digAreaCenters[0], NavMeshPathStatus::PathComplete), aroundTheWall,
+                    0.01f);
+        engine.Step();
+        EXPECT_EQ(world.buildCount(), builds + 1);
+        EXPECT_LT(PathLength(townStart, digAreaCenters[0], NavMeshPathStatus::PathComplete), aroundTheWall - 30.0f);
+        EXPECT_FALSE(scene.surface->laterBuildPending());
+    }
+    JobSystem::SetThreadCount(0);
 }
 
 TEST_F(NavigationTest, RequestsInOneFrameMakeOneBuildAtItsEnd) {

@@ -351,6 +351,53 @@ TEST(DrawList, WorldTextsTurnToTheCameraAndWorldImagesKeepTheirPlane) {
     EXPECT_NEAR(image[1].z, 3.0f, 1e-4f);
 }
 
+// A world panel's button looks pressable too, sized in its plane's units whatever the screen: rounded,
+// standing on its lip, sunk under a finger on it; greyed it lies flat, a plain image stays square.
+TEST(DrawList, WorldButtonsStandProudInTheirPlaneAndSinkUnderAFinger) {
+    TestEngine test;
+    Screen::SetSize(1000, 1000);
+    Camera& camera = test.Spawn<Camera>("Camera");
+    camera.fieldOfView = 90.0f;
+    camera.transform().SetPosition({0, 0, -10});
+    GameObject& panel = GameObject::Create("Panel");
+    panel.AddComponent<RectTransform>().sizeDelta = {4, 2};
+    panel.AddComponent<Canvas>().renderMode = Canvas::RenderMode::WorldSpace;
+    auto image = [&panel](const char* name, Vector2 at) -> GameObject& {
+        GameObject& object = GameObject::Create(name, panel.transform());
+        auto& rect = object.AddComponent<RectTransform>();
+        rect.anchoredPosition = at;
+        rect.sizeDelta = {1, 0.5f};
+        object.AddComponent<Image>();
+        return object;
+    };
+    image("Send", {-1, 0}).AddComponent<Button>();
+    image("Watch", {1, 0}).AddComponent<Button>().interactable = false;
+    image("Plain", {0, 0.75f});
+    GameObject::Create("EventSystem").AddComponent<EventSystem>();
+
+    auto find = [](const DrawList& list, const char* name) {
+        for (const DrawList::Element& element : list.elements)
+            if (element.name == name) return element;
+        ADD_FAILURE() << "no " << name;
+        return DrawList::Element{};
+    };
+    DrawList list = DrawList::Collect(1000, 1000);
+    const DrawList::Element send = find(list, "Send");
+    EXPECT_NEAR(send.cornerRadius, 0.22f * 0.5f, 1e-5f);
+    EXPECT_NEAR(send.raise, 0.05f, 1e-5f);
+    EXPECT_FALSE(send.pressed);
+    EXPECT_EQ(find(list, "Watch").raise, 0.0f);
+    EXPECT_GT(find(list, "Watch").cornerRadius, 0.0f);
+    EXPECT_EQ(find(list, "Plain").cornerRadius, 0.0f);
+
+    const Vector3 onSend = camera.WorldToScreenPoint({-1, 0, 0});
+    InputSystem::Current().QueueFingerDown(0, Vector2(onSend.x, onSend.y));
+    test.Step();
+    list = DrawList::Collect(1000, 1000);
+    EXPECT_TRUE(find(list, "Send").pressed);
+    InputSystem::Current().QueueFingerUp(0);
+}
+
 TEST(DrawList, ARenderImageShowsItsCameraViewOfTheSolidsWithinItsReach) {
     TestEngine test;
     Screen::SetSize(400, 800);

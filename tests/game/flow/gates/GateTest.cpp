@@ -14,6 +14,7 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/gameplay/ground/NavmeshSurfaceRefresher.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/ui/tutorials/Tutorial.h"
 #include "platform/navigation/NavMesh.h"
@@ -73,8 +74,8 @@ struct EventCount {
 };
 
 // Once the lock has reported the unlock: the doors start 1 s later and stand open 1 s after that, when
-// the navigation mesh is rebuilt and the fenced ground is reachable; the lock and the barrier go 1.5 s
-// after the unlock.
+// the navigation mesh is rebuilt (in place a fixed count of frames later) and the fenced ground is
+// reachable; the lock and the barrier go 1.5 s after the unlock.
 void ExpectTheGateToOpen(PlaySession& session, GateLockController& lock) {
     Gate& gate = TheGate();
     const long long unlocked = session.frameCount();
@@ -90,6 +91,8 @@ void ExpectTheGateToOpen(PlaySession& session, GateLockController& lock) {
     RunFor(session, 0.7);
     EXPECT_NEAR(HingeYaw(*gate.leftDoorHinge), -90.0f, 0.5f);
     EXPECT_NEAR(HingeYaw(*gate.rightDoorHinge), 90.0f, 0.5f);
+    // The mesh built as the doors stood open comes a fixed count of frames later.
+    RunFor(session, NavmeshSurfaceRefresher::framesUntilNewMesh / 60.0);
     EXPECT_EQ(PathIntoTheFencedArea(), NavMeshPathStatus::PathComplete);
 }
 

@@ -110,6 +110,18 @@ TEST_F(DigPowerWarningTest, OffersDigPowerOncePerAreaAndLevelAfterARealTimeWait)
     EXPECT_FALSE(Level().CanShowDigPowerUpOffer(secondAreaId));
 }
 
+TEST_F(DigPowerWarningTest, ALevelTransitionCancelsTheOfferStillWaiting) {
+    StartWarnings(3);
+    engine.StepSeconds(1.05);
+    ASSERT_TRUE(Warned(15, firstAreaId));
+    EventManager::Get<LevelTransitionStarted>().Execute();
+    EXPECT_FALSE(warning->IsWaitingForDigPowerOffer());
+    engine.StepSeconds(3.0);
+    EXPECT_EQ(Top(), Panel::Type::Game);
+    EXPECT_TRUE(Level().CanShowDigPowerUpOffer(firstAreaId)) << "the area may still offer it later";
+}
+
+#ifdef DIGSITE_DEVELOPER_BUILD
 // The developer key opens the offer on any level and must not use up an area's real offer.
 TEST_F(DigPowerWarningTest, DeveloperKeyOpensTheOfferWithoutBookkeeping) {
     ScriptedInput input;
@@ -121,5 +133,6 @@ TEST_F(DigPowerWarningTest, DeveloperKeyOpensTheOfferWithoutBookkeeping) {
     EXPECT_TRUE(Level().CanShowDigPowerUpOffer(firstAreaId));
     EXPECT_FALSE(warning->IsWaitingForDigPowerOffer());
 }
+#endif
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/offers/GroundFillerTruckPanel.h"
+#include "game/framework/data/PowerUpsDataManager.h"
 #include "game/ui/offers/PowerUpOfferPanel.h"
 #include "game/ui/panels/UIManager.h"
 #include "platform/mesh/MeshFilter.h"
@@ -79,6 +80,12 @@ class Fixture : public ItemScene::Fixture {
 public:
     Fixture() {
         saves = &engine.Spawn<SaveManager>("SaveManager");
+        // The offer panel opens only for a power-up it has tuning for.
+        PowerUpIDPowerUpDataEntry digPower;
+        digPower.powerUpID = PowerUpID::DigPower;
+        digPower.powerUpData.duration = 60.0f;
+        GameObject::Create("PowerUpsData")
+            .AddComponent<PowerUpsDataManager>(std::vector<PowerUpIDPowerUpDataEntry>{digPower});
 
         GameObject& uiHolder = GameObject::Create("UIManager");
         uiHolder.SetActive(false);

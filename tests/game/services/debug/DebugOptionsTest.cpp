@@ -144,7 +144,7 @@ TEST(DebugConsole, ListsTheOptionsByCategoryAndRunsThem) {
     std::vector<std::string> names;
     for (const DebugConsole::Entry& entry : console.Entries()) names.push_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"ClearStoredPreferences", "MoneyAmountToAdd", "AddMoney", "AddJunk",
-                                               "MinDigRadius", "MaxDigRadius", "MinDigStrength", "DigStrength",
+                                               "AddWorker", "RemoveLastWorker", "MinDigRadius", "MaxDigRadius", "MinDigStrength", "DigStrength",
                                                "DigOperationDuration", "PlayerDigFrequency", "TapToDig",
                                                "DigWhileMoving", "ApplyDigSettings"}));
 

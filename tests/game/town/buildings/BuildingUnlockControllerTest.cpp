@@ -54,20 +54,22 @@ SiftingBuilding* SecondSifting() {
 
 }  // namespace
 
-// The second sifting building's spot, shown from the first level on, takes the player's money unit by
+// The second sifting building's spot, shown once its kind is revealed, takes the player's money unit by
 // unit, faster as he stays (1, 2, then 3 a take); a partial payment is there again after a restart and
 // the rest follows. Paid, the padlock opens and the building stands with sub ID 1 and upgrade target
 // Sifting_1, in the town's registry, sifting on its own; after the next restart it is back with its
 // output.
 TEST(BuildingUnlock, ASpotPaidUnitByUnitGivesTheSecondBuildingWhichOutlivesRestarts) {
     TempDataDir data("unlock");
+    // The sifting building is there: its step revealed it at the truck's first departure.
+    Seed(data, [](SaveManager& save) { save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting); });
     int spent = 0;
     {
         PlaySession session(Settings(data));
         ASSERT_TRUE(session.Start()) << session.error();
         RunFor(session, 1.0);
         BuildingUnlockController& spot = Spot("SecondSiftingBuilding");
-        ASSERT_TRUE(spot.visualsHolder->activeInHierarchy()) << "the kind is revealed on the first level";
+        ASSERT_TRUE(spot.visualsHolder->activeInHierarchy()) << "the kind is revealed";
         const int price = *spot.Price();
         EXPECT_EQ(spot.moneyTaker->remainingAmountText->text, std::to_string(price));
 

@@ -214,6 +214,18 @@ TEST_F(WorkerBuildingTest, AnAcceptedOfferHiresAtTheOfferedWorkerAndThePanelsClo
     EXPECT_EQ(building->RewardedWorker(), nullptr);
 }
 
+TEST_F(WorkerBuildingTest, AWorkerPowerUpRestoredFromTheSaveHiresNobody) {
+    SaveHired(1);
+    Build();
+    GameObject& object = GameObject::Create("PowerUp");
+    PowerUp& restored = object.AddComponent<PowerUp>();
+    restored.powerUpID = PowerUpID::Worker;
+    restored.MarkRestored();
+    EventManager::Get<PowerUpActivated>().Execute(restored);
+    EXPECT_EQ(building->HiredWorkerCount(), 1) << "its hire is in the saved count already";
+    EXPECT_EQ(building->Workers().size(), 1u);
+}
+
 TEST_F(WorkerBuildingTest, AWorkerPowerUpWithoutAFreeSlotHiresNobody) {
     SaveHired(3);
     Build();

@@ -17,6 +17,7 @@
 #include "game/ui/hud/CurrencyAmountHolder.h"
 #include "game/ui/hud/GamePanel.h"
 #include "game/ui/panels/IndependentBuyButtonsHolder.h"
+#include "game/ui/panels/IndependentRewardedButtonHolder.h"
 #include "game/ui/panels/UIManager.h"
 #include "game/ui/panels/UpgradeHolder.h"
 #include "game/ui/panels/UpgradeHoldersContainer.h"
@@ -399,4 +400,33 @@ TEST(IndependentBuyButtonsHolder, PaysThePriceAndFollowsTheMoney) {
     ASSERT_TRUE(scene.trio->buttonWithTextRewarded->GetButton()->Click());
     scene.sdk.engine.Step(3);
     EXPECT_EQ(completed, (std::vector<bool>{false, false, true}));
+}
+
+// The watch-only holder completes once the advertisement is displayed; refused, the panel says to try
+// again later and nothing completes.
+TEST(IndependentRewardedButtonHolder, CompletesOnDisplayOnly) {
+    struct Counter {
+        int count = 0;
+        void On() { ++count; }
+    };
+    for (const bool ready : {true, false}) {
+        SCOPED_TRACE(ready ? "ready" : "not ready");
+        PanelScene scene(30.0f, {}, ready);
+        GameObject& card = BuildingPanelBuilder::CardOf(*scene.panel);
+        GameObject& object = GameObject::Create("WatchOnly", card.transform());
+        object.AddComponent<RectTransform>();
+        object.SetActive(false);
+        auto& holder = object.AddComponent<IndependentRewardedButtonHolder>();
+        holder.rewardedButton =
+            BuildingPanelBuilder::AddRewardedButton(object, "Watch", Vector2(0.0f), Vector2(300.0f, 100.0f));
+        Counter completed;
+        holder.TransactionCompleted.Add(Delegate<void()>(&completed, &Counter::On));
+        scene.Open();
+        object.SetActive(true);
+        holder.CheckButtonState();
+        ASSERT_TRUE(holder.rewardedButton->GetButton()->Click());
+        scene.sdk.engine.Step(3);
+        EXPECT_EQ(completed.count, ready ? 1 : 0);
+        EXPECT_EQ(scene.Warning(), ready ? "" : "TRY AGAIN LATER!");
+    }
 }
