@@ -31,12 +31,12 @@ class Treasure;
 // uncovers it sends to the museum from the treasure's panel (free, or paid when the money reaches; never
 // for an advertisement), and at the museum it serves the desk once its queue is full and collects the pile
 // once money gathers on it. Buildings that are not there (not revealed, not built yet) are simply left
-// out of the round. Whenever the money buys an upgrade listed at a pad, it walks onto the pad and, once
-// the building's panel is open, presses the pay buttons while they last, then closes the panel; a
-// building panel it did not come for is closed at once. Whenever the game holds the character (a level
-// change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered with
-// proceed. A running tutorial is watched to its end with the finger off the screen; one that is still there
-// after tutorialTapSeconds is tapped away, as a player would once done reading.
+// out of the round. Whenever the money buys an upgrade listed at a pad, it walks onto the nearest such pad
+// and, once the building's panel is open, presses the cheapest pay button while there is one, then closes the
+// panel; a building panel it did not come for is closed at once. Whenever the game holds the character (a
+// level change, a pop-up), the finger is lifted and the driver waits; a level change approval is answered
+// with proceed. A running tutorial is watched to its end with the finger off the screen; one that is still
+// there after tutorialTapSeconds is tapped away, as a player would once done reading.
 //
 // Made while the game scene runs (needs a live Engine); main thread only.
 class AutoplayDriver final : public InputDriver {

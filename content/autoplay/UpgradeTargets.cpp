@@ -48,20 +48,23 @@ int CheapestAffordable(const BuildingUpgradeAreaController& pad, int money) {
 BuildingUpgradeAreaController* UpgradeTargets::AffordablePad() {
     const TownController* town = TownController::Instance.Get();
     const SaveManager* save = SaveManager::Instance.Get();
-    if (!town || !save) return nullptr;
+    const GameObject* player = PlayStatistics::FindPlayer();
+    if (!town || !save || !player) return nullptr;
     const int money = save->GetCurrentCurrencyAmount();
-    BuildingUpgradeAreaController* best = nullptr;
-    int bestCost = std::numeric_limits<int>::max();
+    const Vector3 from = player->transform().position();
+    BuildingUpgradeAreaController* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
     for (BuildingUpgradeAreaController* pad :
          town->gameObject().GetComponentsInChildren<BuildingUpgradeAreaController>()) {
-        if (!pad->isActiveAndEnabled() || !PadPoint(*pad)) continue;
-        const int cost = CheapestAffordable(*pad, money);
-        if (cost < bestCost) {
-            bestCost = cost;
-            best = pad;
+        const std::optional<Vector3> point = pad->isActiveAndEnabled() ? PadPoint(*pad) : std::nullopt;
+        if (!point || CheapestAffordable(*pad, money) == std::numeric_limits<int>::max()) continue;
+        const float distance = glm::length(Vector3(point->x - from.x, 0.0f, point->z - from.z));
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = pad;
         }
     }
-    return best;
+    return nearest;
 }
 
 std::optional<Vector3> UpgradeTargets::PadPoint(const BuildingUpgradeAreaController& pad) {

@@ -271,7 +271,7 @@ TEST(WindowScreenshot, ARunningBoostShowsItsTimeLeftInTheHud) {
     EXPECT_EQ(rows, 1) << printed;
 }
 
-// With money in the save and the tutorials behind it, the autoplay goes straight to the upgrade
+// With money for upgrades in the save and the tutorials behind it, the autoplay goes straight to the upgrade
 // building's pad and buys there: the pictures taken while its panel is open show the rows' names, their
 // "Level N" and a price.
 TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
@@ -281,7 +281,8 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
 
     const GameSession::TempDataDir data("screenshot-upgrades");
     GameSession::Seed(data, [](SaveManager& save) {
-        save.IncreaseCurrentCurrencyAmount(2000);
+        // Enough for upgrades, not for the first level's gate (150), which the driver would open first.
+        save.IncreaseCurrentCurrencyAmount(140);
         // The steps that reveal the buildings are behind it too.
         save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
         save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);

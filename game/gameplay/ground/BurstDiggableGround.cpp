@@ -22,7 +22,6 @@ float Clamp(float value, float lo, float hi) {
 constexpr float sameSpotDistanceSquared = 3.0f;
 constexpr std::size_t settleBatch = 256;
 constexpr std::size_t normalBatch = 512;
-constexpr std::size_t copyBatch = 2048;
 
 void Complete(JobHandle handle, const std::string& name, const char* what) {
     try {
@@ -83,6 +82,7 @@ void BurstDiggableGround::BuildNormalTables() {
         faceNormals[f] = glm::cross(v[triangles[3 * f + 1]] - a, v[triangles[3 * f + 2]] - a);
     }
     marks.assign(std::max(faces, vertexCount), 0);
+    movingVertices.reserve(vertexCount);
     movingFaces.reserve(faces);
     normalVertices.reserve(vertexCount);
     mesh->RecalculateNormals();  // sizes the mesh's normals for editing in place
@@ -91,11 +91,14 @@ void BurstDiggableGround::BuildNormalTables() {
 // Which faces a settle can bend: every face with a vertex still marked to move, from this dig or an
 // earlier one; and the vertices whose normals those faces make.
 void BurstDiggableGround::SelectMovingFaces() {
+    movingVertices.clear();
     movingFaces.clear();
     normalVertices.clear();
     std::fill(marks.begin(), marks.end(), 0);
-    for (const BurstVertex& vertex : vertices) {
+    for (std::size_t j = 0; j < vertices.size(); ++j) {
+        const BurstVertex& vertex = vertices[j];
         if (!vertex.dig) continue;
+        movingVertices.push_back(static_cast<std::uint32_t>(j));
         const auto i = static_cast<std::size_t>(vertex.index);
         for (std::uint32_t k = vertexFaceOffsets[i]; k < vertexFaceOffsets[i + 1]; ++k) marks[vertexFaces[k]] = 1;
     }
@@ -203,14 +206,8 @@ void BurstDiggableGround::ScheduleSettle(float deltaTime) {
 void BurstDiggableGround::CompleteSettle() {
     if (!isDigOperationActive || digTimer <= 0.0f) return;
     WaitForJob();
-    // The copy back is 44 bytes a vertex: on the job runner too, the main thread waiting for it.
-    const BurstVertex* from = burstVertices.get();
-    BurstVertex* to = vertices.data();
-    Complete(JobSystem::ScheduleBatches(vertexCount, copyBatch,
-                                        [from, to](std::size_t begin, std::size_t end) {
-                                            std::copy(from + begin, from + end, to + begin);
-                                        }),
-             gameObject().name, "copy");
+    // The job changes only the vertices whose dig is set; the others are the same on both sides.
+    for (std::uint32_t i : movingVertices) vertices[i] = burstVertices[i];
     mesh->SetVertices(std::span<const Vector3>(deformedVertices.get(), vertexCount));
     RecalculateNormals();
     if (meshCollider) meshCollider->SetSharedMesh(mesh);

@@ -102,6 +102,7 @@ private:
     std::vector<std::uint32_t> vertexFaceOffsets;  // vertexCount + 1 entries into vertexFaces
     std::vector<std::uint32_t> vertexFaces;
     std::vector<Vector3> faceNormals;
+    std::vector<std::uint32_t> movingVertices;  // the vertices whose dig is set: all a settle changes
     std::vector<std::uint32_t> movingFaces;     // faces with a vertex whose dig is set
     std::vector<std::uint32_t> normalVertices;  // the vertices of those faces
     std::vector<char> marks;

@@ -25,6 +25,7 @@ TEST(Autoplay, WithTheWorkerBuildingRevealedAndItsPriceTheDriverHiresAWorkerWhoS
     int price = 0;
     Seed(data, [&](SaveManager& save) {
         save.AddBuildingIDToRevealedBuildings(BuildingID::Worker);
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);  // the steps behind it revealed it
         for (int id = 1; id <= 13; ++id) save.CompleteTutorial(static_cast<TutorialID>(id));
         price = GameDataManager::Instance->WorkerBuildingData().workerPrices.at(0);
         save.IncreaseCurrentCurrencyAmount(price - save.GetCurrentCurrencyAmount());

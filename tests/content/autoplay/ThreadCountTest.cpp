@@ -68,6 +68,11 @@ std::string WithoutGuids(const std::string& xml) {
 // Jobs (the ground's settling, the cipher's slices, the navigation tiles) must not change what happens:
 // one thread and every thread play the same game to the same save.
 TEST(ThreadCount, OneThreadAndAllThreadsPlayTheSameRunToTheSameSave) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Eight game minutes take several real minutes instrumented, and the start's waits on the outside
+    // services run on the wall clock, which the instrumentation slows; the plain build holds the check.
+    GTEST_SKIP() << "too long under the sanitizers";
+#endif
     constexpr double seconds = 4.0 * 60.0;
     const RunEnd one = PlayOn(1, seconds);
     const RunEnd all = PlayOn(0, seconds);
