@@ -24,6 +24,9 @@
 #include "game/framework/events/EventManager.h"
 #include "game/framework/events/GameEvents.h"
 #include "game/framework/save/SaveManager.h"
+#include "game/framework/upgrades/UpgradeTarget.h"
+#include "game/town/TownController.h"
+#include "game/town/buildings/Building.h"
 #include "game/town/buildings/BuildingID.h"
 #include "game/ui/tutorials/TutorialID.h"
 #include "platform/window/PngImage.h"
@@ -230,7 +233,8 @@ TEST(WindowScreenshot, WhatAPlayerSeesThroughTheFirstRound) {
         for (const auto& [name, text] : PrintedTexts(printed)) {
             if (name.find(counter) == std::string::npos) continue;
             ++shown;
-            EXPECT_NE(text.find_first_of("0123456789"), std::string::npos) << name << " shows \"" << text << "\"";
+            EXPECT_NE(text.find_first_of("0123456789"), std::string::npos)
+                << name << " shows \"" << text << "\"";
         }
         EXPECT_EQ(shown, static_cast<int>(pictures.size())) << printed;
     }
@@ -287,6 +291,17 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
         save.AddBuildingIDToRevealedBuildings(BuildingID::Upgrade);
         save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
         for (const auto& member : EnumNames<TutorialID>::members) save.CompleteTutorial(member.value);
+        // The sales and sifting buildings bought up: the upgrade building's pad is the one to go to.
+        for (const BuildingID id : {BuildingID::Sale, BuildingID::Sifting}) {
+            const Building* building = TownController::Instance->GetBuildingByBuildingID(id, 0);
+            const UpgradeTarget* target = building ? building->GetComponent<UpgradeTarget>() : nullptr;
+            if (!target) continue;
+            for (const UpgradeType type :
+                 {UpgradeType::SalesBuildingSellCapacity, UpgradeType::SalesBuildingExchangeSpeed,
+                  UpgradeType::SiftingBuildingProcessSpeed, UpgradeType::SiftingBuildingCapacity,
+                  UpgradeType::SiftingBuildingProcessQuality})
+                save.IncreaseUpgradeLevelByUpgradeType(type, 50, *target);
+        }
     });
     const fs::path folder = data.path / "shots";
     fs::create_directories(folder);
@@ -294,7 +309,7 @@ TEST(WindowScreenshot, TheUpgradeBuildingsPanelShowsItsRows) {
     const fs::path output = folder / "output.txt";
     const std::string command = "xvfb-run -a -s '-screen 0 1280x1400x24' env LIBGL_ALWAYS_SOFTWARE=1 " +
                                 std::string(childEnvironment) + "'" + game.string() +
-                                "' play --autoplay --minutes 0.12 --screenshot '" + last.string() +
+                                "' play --autoplay --minutes 0.2 --screenshot '" + last.string() +
                                 "' --screenshot-every 1 --data-dir '" + data.path.string() + "' > '" +
                                 output.string() + "' 2>&1";
     const int status = std::system(command.c_str());
