@@ -17,6 +17,8 @@
 #include "game/flow/LevelManager.h"
 #include "game/flow/LevelTransitionPoint.h"
 #include "game/flow/RewardedMoneyPile.h"
+#include "game/gameplay/dynamite/DynamiteMechanism.h"
+#include "game/gameplay/powerups/PowerUpPanelActivator.h"
 #include "game/flow/gates/GateLockController.h"
 #include "game/framework/save/SaveManager.h"
 #include "game/gameplay/camera/CameraController.h"
@@ -131,6 +133,8 @@ const char* AutoplayDriver::TaskName(Task task) {
             return "unlock building";
         case Task::VisitMoneyPile:
             return "visit money pile";
+        case Task::VisitDynamite:
+            return "visit dynamite";
         case Task::BuyUpgrade:
             return "buy upgrade";
         case Task::HireWorker:
@@ -645,7 +649,23 @@ bool AutoplayDriver::ChooseSideTask(const CollectableStack* stack, bool digSpot)
         StartTask(Task::VisitMoneyPile);
         return true;
     }
+    if (current && visitedDynamiteLevel.Get() != &current->gameObject() && WaitingDynamitePad()) {
+        visitedDynamiteLevel = current->gameObject();
+        StartTask(Task::VisitDynamite);
+        return true;
+    }
     return false;
+}
+
+// The offer pad of the current level's first station that has not blown yet, while it is shown.
+PowerUpPanelActivator* AutoplayDriver::WaitingDynamitePad() const {
+    DigForTreasureLevel* current = level.Get();
+    if (!current) return nullptr;
+    for (DynamiteMechanism* station : current->gameObject().GetComponentsInChildren<DynamiteMechanism>()) {
+        PowerUpPanelActivator* pad = station->powerUpPanelActivator.Get();
+        if (!station->IsMechanismActivated() && pad && pad->gameObject().activeInHierarchy()) return pad;
+    }
+    return nullptr;
 }
 
 std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack) {
@@ -683,6 +703,9 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return !pad || !UpgradeTargets::PadPoint(*pad) || upgradesBought ||
                    (arrived && standSeconds > payTimeout);
         }
+        case Task::VisitDynamite:
+            // The pad opens its offer once stood on; the offer's answer (or a blast) ends the visit.
+            return !WaitingDynamitePad() || (arrived && standSeconds > dynamitePadSeconds);
         case Task::HireWorker:
             if (WorkerTargets::HiredWorkers() > hiredBefore || !WorkerTargets::AffordableHire()) return true;
             // The panel's hire button once it is up; on the pad with no panel to hire at, the hire it
@@ -721,6 +744,11 @@ std::optional<Vector3> AutoplayDriver::SideTargetOf(Task task) const {
             const auto* pad =
                 upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
             return pad ? UpgradeTargets::PadPoint(*pad) : std::nullopt;
+        }
+        case Task::VisitDynamite: {
+            const PowerUpPanelActivator* pad = WaitingDynamitePad();
+            if (!pad) return std::nullopt;
+            return pad->transform().position();
         }
         case Task::HireWorker:
             return WorkerTargets::PadPoint();

@@ -12,6 +12,7 @@
 class DigForTreasureLevel;
 class DiggableGround;
 class GameObject;
+class PowerUpPanelActivator;
 class Treasure;
 
 // Plays the game the way a person would, through the same touches a finger makes: one finger on the
@@ -53,6 +54,7 @@ public:
         OpenGate,
         UnlockBuilding,
         VisitMoneyPile,
+        VisitDynamite,
         SendTreasure,
         ServeMuseumDesk,
         CollectMuseumMoney,
@@ -61,6 +63,7 @@ public:
     };
 
     static constexpr float arriveDistance = 0.3f;       // metres: close enough to a dig spot
+    static constexpr float dynamitePadSeconds = 4.0f;   // on a dynamite pad: its offer has come and gone
     static constexpr float areaArriveDistance = 0.6f;   // metres from a building area's centre
     static constexpr float spotSpacing = 1.0f;          // metres between the dig spots tried on a ground
     static constexpr float stuckSeconds = 1.5f;         // no progress for this long: step round the obstacle
@@ -110,6 +113,7 @@ private:
     // Walks the leg through the gate's opening when the way to target needs it; true while it does.
     bool WalkThroughGate(InputSystem& input, Vector3 target, float deltaTime);
     void PressMoneyPileOffer();
+    PowerUpPanelActivator* WaitingDynamitePad() const;
     Spot* NearestSpot(Vector3 from);
     bool CanStillDig(const Spot& spot) const;
     std::optional<Vector3> TargetOf(Task task) const;
@@ -162,6 +166,7 @@ private:
     bool arrived = false;
     Ref<GameObject> unlockingSpot;          // the spot UnlockBuilding pays
     Ref<GameObject> visitedMoneyPileLevel;  // the level whose pile was visited
+    Ref<GameObject> visitedDynamiteLevel;   // the level whose dynamite station was visited
     std::optional<Vector3> lastWaypoint;
 
     float tutorialSeconds = 0.0f;  // watching the running tutorial

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/powerups/PowerUpContent.h"
 #include "content/shapes/Palette.h"
 #include "content/shapes/ShapeBuilder.h"
 #include "content/shapes/ShapePart.h"
@@ -9,6 +10,7 @@
 #include "game/gameplay/dynamite/DynamiteBomber.h"
 #include "game/gameplay/dynamite/DynamiteMechanism.h"
 #include "game/gameplay/ground/DiggableGround.h"
+#include "game/gameplay/powerups/PowerUpPanelActivator.h"
 #include "game/ui/widgets/ScaleUpAnimation.h"
 #include "game/ui/widgets/TweenController.h"
 #include "platform/engine/GameObject.h"
@@ -110,8 +112,10 @@ DynamiteMechanism& DynamiteStations::BuildStation(GameObject& levelRoot, int id,
     blowParticle.SetActive(false);
     dynamite.blowParticle = blowParticle;
 
-    GameObject& pad = Empty("OfferPad", station, Vector3(0.6f, 0.0f, -1.4f));
-    FloorMark(pad, Vector2(1.4f, 1.4f), Palette::dynamiteStation);
+    GameObject& pad = Empty("OfferPad", station, Vector3(0.6f, 0.0f, -1.8f));
+    FloorMark(pad, Vector2(2.0f, 2.0f), Palette::dynamiteStation);
+    PowerUpPanelActivator& activator =
+        PowerUpContent::OfferPad(pad, PowerUpID::Dynamite, SpecialOfferType::Dynamite);
 
     LineRenderer& line = station.AddComponent<LineRenderer>();
     line.color = fuse;
@@ -122,7 +126,7 @@ DynamiteMechanism& DynamiteStations::BuildStation(GameObject& levelRoot, int id,
     mechanism.dynamiteBomber = bomber;
     mechanism.ropePoint1 = rope1.transform();
     mechanism.ropePoint2 = rope2.transform();
-    mechanism.powerUpPanelActivator = pad;
+    mechanism.powerUpPanelActivator = activator;
     mechanism.diggableGround = ground;
     return mechanism;
 }

@@ -118,7 +118,9 @@ WorldSpacePowerUpOfferPanel& OfferPanelsBuilder::WorldSpacePowerUpOffer(GameObje
     GameObject& free = place("GetFreeButton", Vector2(0.0f, -0.5f), Vector2(1.6f, 0.5f));
     free.AddComponent<Image>().color = Palette::button;
     offer.getFreeButton = free.AddComponent<Button>();
-    label(place("GetFreeLabel", Vector2(0.0f, -0.5f), Vector2(1.6f, 0.5f)), 0.22f).text = "GET FREE";
+    GameObject& freeLabel = GameObject::Create("GetFreeLabel", free.transform());
+    freeLabel.AddComponent<RectTransform>().Stretch();
+    label(freeLabel, 0.22f).text = "GET FREE";
 
     GameObject& watch = place("WatchButton", Vector2(0.0f, -0.5f), Vector2(1.6f, 0.5f));
     Image& watchImage = watch.AddComponent<Image>();

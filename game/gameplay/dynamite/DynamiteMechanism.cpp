@@ -9,6 +9,7 @@
 #include "game/gameplay/dynamite/IDynamitePart.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/powerups/PowerUp.h"
+#include "game/gameplay/powerups/PowerUpPanelActivator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/LineRenderer.h"
 
@@ -58,7 +59,7 @@ void DynamiteMechanism::OnPowerUpActivated(PowerUp& powerUp) {
 }
 
 Routine DynamiteMechanism::BlastSequence() {
-    if (powerUpPanelActivator) powerUpPanelActivator->SetActive(false);
+    if (powerUpPanelActivator) powerUpPanelActivator->gameObject().SetActive(false);
     _isMechanismActivated = true;
 
     for (IDynamitePart* part : _dynamiteParts) {

@@ -12,6 +12,7 @@ class GameObject;
 class IDynamitePart;
 class LineRenderer;
 class PowerUp;
+class PowerUpPanelActivator;
 class Transform;
 
 // A dynamite station beside a diggable ground. A Dynamite grant (PowerUpActivated) makes every enabled
@@ -31,7 +32,7 @@ public:
     Ref<DynamiteBomber> dynamiteBomber;
     Ref<Transform> ropePoint1;
     Ref<Transform> ropePoint2;
-    Ref<GameObject> powerUpPanelActivator;  // the station's offer pad
+    Ref<PowerUpPanelActivator> powerUpPanelActivator;  // the station's offer pad
     Ref<DiggableGround> diggableGround;
     float radius = 5.0f;  // metres
     int power = 10;       // above the ground's hardness

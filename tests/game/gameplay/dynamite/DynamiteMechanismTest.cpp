@@ -12,6 +12,7 @@
 #include "game/gameplay/dynamite/Dynamite.h"
 #include "game/gameplay/dynamite/DynamiteBomber.h"
 #include "game/gameplay/powerups/PowerUp.h"
+#include "game/gameplay/powerups/PowerUpPanelActivator.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
@@ -87,7 +88,7 @@ TEST(DynamiteStation, ADynamiteGrantBlastsEveryUnusedStationOnceAndTheLevelKeeps
     scene.Grant(PowerUpID::Dynamite);
     for (DynamiteMechanism* station : stations) {
         EXPECT_TRUE(station->IsMechanismActivated());
-        EXPECT_FALSE(station->powerUpPanelActivator->activeSelf());
+        EXPECT_FALSE(station->powerUpPanelActivator->gameObject().activeSelf());
     }
     scene.engine.StepSeconds(0.25);
     EXPECT_NEAR(bomber.bar->position().y, barTop - 0.25f, 0.03f) << "linear, half way";
