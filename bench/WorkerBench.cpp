@@ -23,6 +23,7 @@
 #include "game/gameplay/ground/DigArea.h"
 #include "game/gameplay/ground/DiggableGround.h"
 #include "game/gameplay/player/GroundCheckController.h"
+#include "game/town/buildings/BuildingID.h"
 #include "game/town/workers/Worker.h"
 #include "game/town/workers/WorkerMovementController.h"
 #include "game/ui/tutorials/TutorialID.h"
@@ -74,7 +75,9 @@ void BM_WorkersOnTheGameScene(benchmark::State& state) {
             state.SkipWithError(seed.error().c_str());
             return;
         }
+        // The steps would have revealed the sifting building the workers feed.
         for (int id = 1; id <= 13; ++id) SaveManager::Instance->CompleteTutorial(static_cast<TutorialID>(id));
+        SaveManager::Instance->AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
         seed.SaveNow();
     }
     {

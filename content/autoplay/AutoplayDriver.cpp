@@ -708,7 +708,9 @@ std::optional<bool> AutoplayDriver::IsSideTaskDone(const CollectableStack* stack
             return !WaitingDynamitePad() || (arrived && standSeconds > dynamitePadSeconds);
         case Task::HireWorker:
             if (WorkerTargets::HiredWorkers() > hiredBefore || !WorkerTargets::AffordableHire()) return true;
-            // On the pad with no panel to hire at: the hire the panel would make.
+            // The panel's hire button once it is up; on the pad with no panel to hire at, the hire it
+            // would make.
+            if (WorkerTargets::PressHire()) return false;
             if (arrived && standSeconds > hireWithoutPanelSeconds) {
                 WorkerTargets::Hire();
                 return true;
@@ -789,7 +791,6 @@ bool AutoplayDriver::HandleBuildingPanel(InputSystem& input) {
         if (bubble->okButton) bubble->okButton->Click();
         return true;
     }
-    if (currentTask == Task::HireWorker && panel->panelType == Panel::Type::WorkerBuilding) WorkerTargets::Hire();
     const auto* pad = upgradePad ? upgradePad->GetComponent<BuildingUpgradeAreaController>() : nullptr;
     const bool buying =
         currentTask == Task::BuyUpgrade && !upgradesBought && pad && pad->panelType == panel->panelType;

@@ -72,7 +72,7 @@ public:
     static constexpr float giveUpSeconds = 20.0f;       // at a building with nothing changing: choose again
     static constexpr float noSinkSeconds = 3.0f;        // digging without the ground giving way: next spot
     static constexpr float payTimeout = 8.0f;           // at a lock or spot with nothing paid: move on
-    static constexpr float hireWithoutPanelSeconds = 2.0f;  // on the worker pad with no panel opening
+    static constexpr float hireWithoutPanelSeconds = 5.0f;  // on the worker pad with no panel opening
     static constexpr float treasureReach = 1.0f;        // metres from a treasure: its panel is open by then
     static constexpr float treasureWaitSeconds = 3.0f;  // there without its panel opening: pass it over
     static constexpr int museumPileToCollect = 10;      // items on the museum's pile worth the walk

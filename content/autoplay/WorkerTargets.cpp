@@ -8,6 +8,11 @@
 #include "game/town/TownController.h"
 #include "game/town/buildings/PlayerInteractionArea.h"
 #include "game/town/workers/WorkerBuilding.h"
+#include "game/ui/panels/IndependentBuyButtonsHolder.h"
+#include "game/ui/panels/UIManager.h"
+#include "game/ui/panels/WorkerBuildingPanel.h"
+#include "game/ui/widgets/ButtonWithText.h"
+#include "platform/ui/Button.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -15,7 +20,11 @@ WorkerBuilding* WorkerTargets::Building() {
     const TownController* town = TownController::Instance.Get();
     auto* building =
         town ? dynamic_cast<WorkerBuilding*>(town->GetBuildingByBuildingID(BuildingID::Worker, 0)) : nullptr;
-    return building && building->gameObject().activeInHierarchy() ? building : nullptr;
+    // Revealed, not merely active: the town shows every building for a moment before it hides the
+    // ones still to come.
+    const SaveManager* save = SaveManager::Instance.Get();
+    const bool revealed = save && save->IsBuildingRevealed(BuildingID::Worker);
+    return building && revealed && building->gameObject().activeInHierarchy() ? building : nullptr;
 }
 
 std::optional<int> WorkerTargets::NextPrice() {
@@ -45,6 +54,16 @@ std::optional<Vector3> WorkerTargets::PadPoint() {
 int WorkerTargets::HiredWorkers() {
     const WorkerBuilding* building = Building();
     return building ? building->HiredWorkerCount() : 0;
+}
+
+bool WorkerTargets::PressHire() {
+    const UIManager* ui = UIManager::Instance.Get();
+    auto* panel =
+        ui ? dynamic_cast<WorkerBuildingPanel*>(ui->GetPanelByType(ui->GetTopPanelOrPopupType())) : nullptr;
+    if (!panel || !panel->gameObject().activeInHierarchy() || !panel->hireWorkerHolder) return false;
+    const ButtonWithText* pay = panel->hireWorkerHolder->buttonWithTextNormal.Get();
+    Button* button = pay && pay->gameObject().activeInHierarchy() ? pay->GetButton() : nullptr;
+    return button && button->Click();
 }
 
 bool WorkerTargets::Hire() {

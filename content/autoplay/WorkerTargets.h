@@ -20,6 +20,9 @@ public:
     static WorkerBuilding* AffordableHire();
     static std::optional<Vector3> PadPoint();
     static int HiredWorkers();
+    // Presses the pay button of the worker building's panel when the panel is on top and shows it; false
+    // when there is nothing to press.
+    static bool PressHire();
     // The hire as the building's panel makes it: the price taken from the saved money, one worker
     // created. False (nothing paid) when the hire is not affordable.
     static bool Hire();

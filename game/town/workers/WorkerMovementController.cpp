@@ -14,6 +14,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/log/Log.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/tween/Tweens.h"
@@ -115,9 +116,30 @@ void WorkerMovementController::SetDestination(Vector3 target) {
     if (!a) return;
     if (a->isOnNavMesh()) {
         a->SetDestination(target);
+        if (a->pathStatus() == NavMeshPathStatus::PathPartial && LeaveCutOffMesh()) a->SetDestination(target);
     } else if (const Rigidbody* b = body.Get()) {
         a->Warp(b->position());
     }
+}
+
+bool WorkerMovementController::LeaveCutOffMesh() {
+    NavMeshAgent* a = agent.Get();
+    Rigidbody* b = body.Get();
+    if (!a || !b) return false;
+    // Home within reach: it is the target that lies out of reach, not the worker.
+    NavMeshPath home;
+    if (NavMesh::CalculatePath(a->nextPosition(), initialTownPosition, home) &&
+        home.status == NavMeshPathStatus::PathComplete)
+        return false;
+    NavMeshPath back;
+    if (!NavMesh::CalculatePath(initialTownPosition, a->nextPosition(), back) || back.corners.empty()) return false;
+    const Vector3 out = back.corners.back();
+    if (glm::distance(out, a->nextPosition()) < WorkerMotion::arrivedTolerance) return false;
+    Log::Warning("WorkerMovementController of '" + gameObject().name +
+                 "': the mesh it stands on is cut off from the town; put back at its edge");
+    a->Warp(out);
+    b->SetPosition(out);
+    return true;
 }
 
 void WorkerMovementController::SetDestination(const Transform& target) {

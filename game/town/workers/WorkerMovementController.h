@@ -37,7 +37,9 @@ public:
     ::GroundCheckController* GroundCheckController() const { return groundCheck.Get(); }
 
     // On the mesh the agent heads for the point; off it the agent is warped to the body and keeps no
-    // destination (it is back on the mesh for the next call).
+    // destination (it is back on the mesh for the next call). A worker left on a piece of mesh cut off
+    // from the town (a rebuilt mesh round a hole it stood in) is put at the nearest point the town
+    // reaches first.
     void SetDestination(Vector3 target);
     void SetDestination(const Transform& target);
     // Stops the agent (keeping its path) or releases it.
@@ -65,6 +67,8 @@ protected:
 
 private:
     void Stop();
+    // True when it was moved off a piece of mesh from which the town cannot be reached.
+    bool LeaveCutOffMesh();
     void OnLevelTransitionStarted();
     void OnMayMove();
     void OnMayNotMove();

@@ -43,8 +43,8 @@ using namespace GameSession;
 
 namespace {
 
-// A save on the first level with the worker and sifting buildings revealed, every tutorial done (a tutorial would
-// hold the worker) and one worker hired at the building, as its panel hires.
+// A save on the first level with the worker and sifting buildings revealed, every tutorial done (a
+// tutorial would hold the worker) and one worker hired at the building, as its panel hires.
 void SeedWithOneWorker(const TempDataDir& data) {
     Seed(data, [](SaveManager& save) {
         save.AddBuildingIDToRevealedBuildings(BuildingID::Worker);
@@ -319,6 +319,7 @@ TEST(WorkerPlay, GuardsChooseTheNextStateByStackOutputTruckAndLevel) {
 TEST(WorkerPlay, TheOfferedWorkerWalksUpOffersItselfAndTheHireStandsWhereItStood) {
     TempDataDir data("worker-offer");
     Seed(data, [](SaveManager& save) {
+        save.AddBuildingIDToRevealedBuildings(BuildingID::Sifting);
         save.AddBuildingIDToRevealedBuildings(BuildingID::Worker);
         for (int id = 1; id <= 13; ++id) save.CompleteTutorial(static_cast<TutorialID>(id));
     });
