@@ -8,7 +8,7 @@
 
 // The hub's settings asset: the back end's game id and switch, and the keys, ids and switches of every
 // service the hub's providers drive, plus where this deployment's back end lives and how long the
-// start-up waits on each service. Authored with the build (content/data/QuarnConfigObject.json holds
+// start-up waits on each service. Authored with the build (content/sdk/QuarnConfigObject.json holds
 // placeholders only); the real keys come from the hub section of the SDK settings file outside the
 // repository. Each field is read through the property of the same name without the underscore.
 //

@@ -3,8 +3,8 @@
 
 // Where the legacy SDK learns the user's consent answers before it starts any service that could track:
 // the start-up waits until AreConsentAnswersKnown, then asks GetConsent under each service's identifier
-// and starts the services without tracking where the answer is no. The hub's privacy stage is meant to
-// be installed here (SetCurrent) once it runs; until then the run's stand-ins install a
+// and starts the services without tracking where the answer is no. The hub's consent provider
+// (QuarnUsercentrics) installs itself here (SetCurrent) when it runs; runs without it install a
 // QuarnSdkFixedConsent. With no source installed the answers count as known and nothing as consented.
 // Main thread only.
 class QuarnSdkConsentSource {
